@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+#include <typeinfo>
+
+namespace Platform {
+
+/// The name of a type as it is written in code: "Dorvi::Timer".
+std::string TypeName(const std::type_info& type);
+
+/// The name without namespaces and enclosing classes: "Timer". Template arguments keep theirs.
+std::string ShortTypeName(const std::type_info& type);
+
+}  // namespace Platform
