@@ -1,0 +1,49 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+
+#include "engine/render/device.h"
+#include "engine/render/skyline.h"
+
+namespace Engine {
+
+/// Part of a texture, in fractions of it.
+struct TextureRegion {
+    const DeviceTexture* texture = nullptr;
+    float left = 0, top = 0, right = 1, bottom = 1;
+};
+
+/// Where a picture was put in the atlas. It goes stale when the atlas starts over.
+struct AtlasSlot {
+    TextureRegion region;
+    unsigned generation = 0;
+};
+
+/// The one texture that sprites and glyphs share, so that a screen of both is a single draw call. It holds what has
+/// been drawn rather than what has been loaded. When it is full it starts over, and what is still on screen finds
+/// its slot stale and moves in again.
+class Atlas {
+public:
+    /// `beforeClear` must finish all drawing that uses the present contents.
+    explicit Atlas(std::function<void()> beforeClear);
+
+    /// False for a picture that would crowd out the rest, and needs a texture of its own.
+    static bool Accepts(const Bitmap& picture);
+
+    AtlasSlot Add(const Bitmap& premultiplied);
+    bool Holds(const AtlasSlot& slot) const { return slot.generation == m_Generation; }
+    unsigned generation() const { return m_Generation; }
+
+    /// For drawing plain colour.
+    const TextureRegion& White();
+
+private:
+    std::function<void()> m_BeforeClear;
+    std::optional<DeviceTexture> m_Page;
+    Skyline m_Space;
+    unsigned m_Generation = 1;
+    AtlasSlot m_White;
+};
+
+}  // namespace Engine

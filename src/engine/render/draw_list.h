@@ -1,0 +1,86 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "engine/base/math.h"
+#include "engine/render/atlas.h"
+
+namespace Engine {
+
+class Font;
+class Sprite;
+class Texture;
+
+enum class Blend { Normal, Additive };
+
+/// A corner of a mesh. `uv` is in fractions of the sprite or texture, from its bottom-left corner.
+struct Vertex {
+    Vec2 position;
+    Vec2 uv;
+    Color color;
+};
+
+/// Takes everything that one camera sees, back to front, and sends it to the device in as few calls as it can. Only
+/// a new clip or a texture outside the atlas costs a call; colour, blending and transform are free.
+///
+/// Coordinates are local to the current transform, with y up. Each renderer gets the list set to its node's
+/// transform and normal blending.
+class DrawList {
+public:
+    static constexpr Rect kWhole{0, 0, 1, 1};
+
+    DrawList();
+
+    void SetTransform(const Affine& localToWorld);
+    void SetBlend(Blend blend) { m_Blend = blend; }
+    /// Narrows the clip until the matching `PopClip`.
+    void PushClip(const Rect& worldRect);
+    void PopClip();
+    /// False when nothing inside `rect` would show, so that a caller can skip work. Drawing checks this itself.
+    bool IsVisible(const Rect& rect) const;
+
+    void DrawRect(const Rect& rect, Color color);
+    /// Stretches the part `uv` of the picture over `rect`.
+    void DrawSprite(const Sprite& sprite, const Rect& rect, Color color = {}, const Rect& uv = kWhole);
+    void DrawTexture(const Texture& texture, const Rect& rect, Color color = {}, const Rect& uv = kWhole);
+    /// Nine-slice, with `borderScale` local units to a pixel of border. Borders that do not fit shrink in proportion.
+    void DrawSliced(const Sprite& sprite, const Rect& rect, Color color = {}, float borderScale = 1);
+    /// Triangles, three indices each. Without a sprite they are plain colour.
+    void DrawMesh(const Sprite* sprite, std::span<const Vertex> vertices, std::span<const int> indices);
+    void DrawMesh(const Texture& texture, std::span<const Vertex> vertices, std::span<const int> indices);
+    /// One character with its baseline starting at `pen`, rasterised for the pixels it covers. With an `outline`
+    /// width it draws only the outline: draw all the outlines of a text first, then all its characters.
+    void DrawGlyph(Font& font, char32_t character, Vec2 pen, float size, Color color, float outline = 0);
+
+    /// Starts on what the world shows in `viewport` of the device's current target. `pixelScale` is the true pixels
+    /// to a logical one there.
+    void Begin(const Affine& worldToPixel, const PixelRect& viewport, float pixelScale);
+    void Flush();
+    /// Counts up for ever.
+    int drawCalls() const { return m_DrawCalls; }
+
+private:
+    Pixel Premultiplied(Color color) const;
+    TextureRegion Resolve(const Sprite& sprite, float localArea);
+    void Use(const DeviceTexture& texture);
+    void AddVertex(const TextureRegion& region, Vec2 pixel, Vec2 uv, Pixel color);
+    void AddQuad(const TextureRegion& region, const Affine& toPixel, const Rect& rect, const Rect& uv, Color color);
+    void AddMesh(const TextureRegion& region, std::span<const Vertex> vertices, std::span<const int> indices);
+
+    Atlas m_Atlas;
+    Affine m_WorldToPixel;
+    Affine m_ToPixel;
+    float m_PixelScale = 1;
+    Blend m_Blend = Blend::Normal;
+    /// In pixels; the first is the viewport.
+    std::vector<Rect> m_Clips;
+
+    const DeviceTexture* m_BatchTexture = nullptr;
+    Rect m_BatchClip;
+    std::vector<DeviceVertex> m_Vertices;
+    std::vector<int> m_Indices;
+    int m_DrawCalls = 0;
+};
+
+}  // namespace Engine

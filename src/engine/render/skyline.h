@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "engine/render/bitmap.h"
+
+namespace Engine {
+
+/// Hands out rectangles of a page, each as near to the top as it fits, remembering only the outline of what is taken.
+class Skyline {
+public:
+    Skyline(int width, int height);
+
+    /// Nothing when there is no room.
+    std::optional<PixelRect> Allocate(int width, int height);
+    void Clear();
+
+private:
+    /// From `x` to the next step, everything above `y` is taken.
+    struct Step {
+        int x, y;
+    };
+
+    int m_Width, m_Height;
+    std::vector<Step> m_Steps;
+};
+
+}  // namespace Engine

@@ -1,0 +1,48 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+
+#include "engine/assets/asset.h"
+#include "engine/render/bitmap.h"
+
+namespace Engine {
+
+class DeviceTexture;
+
+/// A picture of its own, outside the atlas: a download, a capture, or what a camera draws into. It starts video only
+/// when it is drawn. The asset kind of `.png` and `.jpg` files.
+class Texture : public Asset {
+public:
+    explicit Texture(Bitmap pixels);
+    ~Texture() override;
+
+    /// Reads PNG or JPEG, and throws on anything else.
+    static std::shared_ptr<Texture> Decode(std::string_view bytes);
+
+    int width() const { return m_Pixels.width(); }
+    int height() const { return m_Pixels.height(); }
+    /// The present picture; `Bitmap` encodes it as PNG or JPEG.
+    virtual Bitmap ReadPixels() const { return m_Pixels; }
+
+    DeviceTexture& onDevice() const;
+
+private:
+    friend class RenderTexture;
+
+    Bitmap m_Pixels;
+    bool m_IsTarget = false;
+    mutable std::unique_ptr<DeviceTexture> m_OnDevice;
+};
+
+/// A texture for a camera to draw into, transparent until one has.
+class RenderTexture final : public Texture {
+public:
+    /// Throws unless both sides are positive.
+    RenderTexture(int width, int height);
+
+    /// Slow: it waits for the drawing to finish.
+    Bitmap ReadPixels() const override;
+};
+
+}  // namespace Engine
