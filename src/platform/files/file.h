@@ -1,0 +1,31 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace Platform {
+
+// Bytes travel as `std::string`. A failure of the file system is a `std::system_error` that names the file.
+
+/// Whether a regular file lies at the path. Never throws.
+bool IsFile(const std::filesystem::path& path);
+
+/// The whole content, or nothing when there is no such file. A file that is there but can't be read throws.
+std::optional<std::string> ReadFile(const std::filesystem::path& path);
+
+/// Creates or replaces the file, and its folder when that is missing. Whatever happens meanwhile, a power cut
+/// included, the file afterwards holds either all of its old content or all of the new.
+void ReplaceFile(const std::filesystem::path& path, std::string_view content);
+
+/// Appends to the file, creating it and its folder when they are missing. For logs: it does not wait for the disk.
+void AppendFile(const std::filesystem::path& path, std::string_view content);
+
+/// Renames a damaged file to "NAME.damaged" (or "NAME.damaged.2" and so on, overwriting none) and returns that path.
+std::filesystem::path KeepAside(const std::filesystem::path& path);
+
+/// Whether a name from outside stays inside any folder it is appended to: not empty, not absolute, no ".." part.
+bool IsContainedPath(std::string_view relativePath);
+
+}  // namespace Platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <filesystem>
+#include <string_view>
+
+namespace Platform {
+
+/// An open file of the operating system, closed on destruction. Failures are `std::system_error`s that name it.
+class FileDescriptor {
+public:
+    /// Takes the flags of `open`. A file that it creates is for its owner's eyes only.
+    FileDescriptor(std::filesystem::path path, int flags);
+    ~FileDescriptor();
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+
+    std::string ReadAll();
+    void WriteAll(std::string_view content);
+
+    /// Returns once the disk has what was written.
+    void Sync();
+
+    /// False when the file is locked elsewhere. The lock lasts until the file is closed or the process dies.
+    bool TryLock();
+
+private:
+    [[noreturn]] void Fail(std::string_view action) const;
+
+    std::filesystem::path m_Path;
+    int m_Handle;
+};
+
+}  // namespace Platform

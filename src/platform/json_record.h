@@ -1,0 +1,167 @@
+#pragma once
+
+#include <memory>
+#include <type_traits>
+
+#include "platform/json.h"
+
+namespace Platform {
+
+class JsonFields;
+
+/// A record lists its stored members once, for reading and for writing:
+///
+///     void MapJson(JsonFields& fields) { fields("level", level)("posVec", posVec); }
+///
+/// A member may be a bool, a number, an enumeration (stored as its number), a string, a `Json`, another record, or a
+/// vector, map with string keys, optional, `unique_ptr` or `shared_ptr` of those.
+template <class T>
+concept JsonRecord = requires(T& record, JsonFields& fields) {
+    record.MapJson(fields);
+};
+
+template <class T>
+Json ToJson(const T& value);
+
+/// Reads over what `value` holds: a member that is missing or null keeps its value (null empties an optional or a
+/// pointer), and unknown members are ignored. Throws a `JsonError` that names the member which does not fit.
+template <class T>
+void FromJson(const Json& json, T& value);
+
+template <class T>
+T FromJson(const Json& json) {
+    T value{};
+    FromJson(json, value);
+    return value;
+}
+
+/// The visitor that a record's `MapJson` hands its members to.
+class JsonFields {
+public:
+    static JsonFields Reading(const Json& object);
+    static JsonFields Writing(Json& object);
+
+    /// For a stored property, which needs its getter called one way and its setter the other.
+    bool isReading() const { return m_Source != nullptr; }
+
+    template <class T>
+    JsonFields& operator()(std::string_view key, T& member) {
+        if (!isReading()) {
+            m_Target->Set(key, ToJson(member));
+        } else if (const Json* json = m_Source->Find(key)) {
+            Read(key, *json, member);
+        }
+        return *this;
+    }
+
+    /// `FromJson` for a part of a larger value, which errors call `name`.
+    template <class T>
+    static void Read(std::string_view name, const Json& json, T& value) {
+        try {
+            FromJson(json, value);
+        } catch (const JsonError& error) {
+            ThrowWithin(name, error);
+        }
+    }
+
+private:
+    JsonFields(const Json* source, Json* target) : m_Source(source), m_Target(target) {}
+    [[noreturn]] static void ThrowWithin(std::string_view name, const JsonError& error);
+
+    const Json* m_Source;
+    Json* m_Target;
+};
+
+namespace JsonDetail {
+
+template <class T>
+concept Pointer = requires {
+    typename T::element_type;
+};
+template <class T>
+concept Optional = requires(T value) {
+    value.has_value();
+};
+template <class T>
+concept Map = requires {
+    typename T::mapped_type;
+};
+template <class T>
+concept List = requires(T list) {
+    list.emplace_back();
+};
+
+template <class T>
+T ReadScalar(const Json& json) {
+    if constexpr (std::is_enum_v<T>) {
+        return static_cast<T>(ReadScalar<std::underlying_type_t<T>>(json));
+    } else if constexpr (std::same_as<T, bool>) {
+        return json.AsBool();
+    } else if constexpr (std::integral<T>) {
+        if (!std::in_range<T>(json.AsInt64())) throw JsonError(json.Dump() + " is out of range");
+        return static_cast<T>(json.AsInt64());
+    } else if constexpr (std::same_as<T, float>) {
+        return json.AsFloat();
+    } else if constexpr (std::same_as<T, double>) {
+        return json.AsDouble();
+    } else {
+        return json.AsString();
+    }
+}
+
+}  // namespace JsonDetail
+
+template <class T>
+Json ToJson(const T& value) {
+    if constexpr (JsonRecord<T>) {
+        Json object;
+        JsonFields fields = JsonFields::Writing(object);
+        const_cast<T&>(value).MapJson(fields);  // Writing only looks at the members.
+        return object;
+    } else if constexpr (JsonDetail::Pointer<T> || JsonDetail::Optional<T>) {
+        return value ? ToJson(*value) : Json();
+    } else if constexpr (JsonDetail::Map<T>) {
+        Json::Object members;
+        for (const auto& [key, member] : value) members.emplace_back(key, ToJson(member));
+        return members;
+    } else if constexpr (JsonDetail::List<T>) {
+        Json::Array items;
+        for (const auto& item : value) items.push_back(ToJson(item));
+        return items;
+    } else if constexpr (std::is_enum_v<T>) {
+        return static_cast<std::int64_t>(value);
+    } else {
+        return value;
+    }
+}
+
+template <class T>
+void FromJson(const Json& json, T& value) {
+    if constexpr (std::same_as<T, Json>) {
+        value = json;
+    } else if (json.isNull()) {
+        if constexpr (JsonDetail::Pointer<T> || JsonDetail::Optional<T>) value.reset();
+    } else if constexpr (JsonRecord<T>) {
+        JsonFields fields = JsonFields::Reading(json);
+        value.MapJson(fields);
+    } else if constexpr (JsonDetail::Pointer<T>) {
+        if (!value) value = std::make_unique<typename T::element_type>();
+        FromJson(json, *value);
+    } else if constexpr (JsonDetail::Optional<T>) {
+        if (!value) value = typename T::value_type{};
+        FromJson(json, *value);
+    } else if constexpr (JsonDetail::Map<T>) {
+        value.clear();
+        for (const auto& [key, member] : json.AsObject()) JsonFields::Read(key, member, value[key]);
+    } else if constexpr (JsonDetail::List<T>) {
+        value.clear();
+        for (const Json& item : json.AsArray()) {
+            const std::string index = std::to_string(value.size());
+            JsonFields::Read(index, item, value.emplace_back());
+        }
+    } else {
+        value = JsonDetail::ReadScalar<T>(json);
+    }
+}
+
+}  // namespace Platform
