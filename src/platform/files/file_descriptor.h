@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace Platform {
@@ -8,7 +9,7 @@ namespace Platform {
 /// An open file of the operating system, closed on destruction. Failures are `std::system_error`s that name it.
 class FileDescriptor {
 public:
-    /// Takes the flags of `open`. A file that it creates is for its owner's eyes only.
+    /// Takes the flags of `open`.
     FileDescriptor(std::filesystem::path path, int flags);
     ~FileDescriptor();
     FileDescriptor(const FileDescriptor&) = delete;

@@ -53,12 +53,13 @@ public:
 private:
     class Transfer;
     struct Session;
+    using Transfers = std::vector<std::unique_ptr<Transfer>>;
 
     void Pump();
-    std::unique_ptr<Transfer> TakeFinished(RequestId last);
+    std::unique_ptr<Transfer> Take(Transfers::iterator position);
 
     std::unique_ptr<Session> m_Session;
-    std::vector<std::unique_ptr<Transfer>> m_Transfers;
+    Transfers m_Transfers;
     RequestId m_LastId = 0;
 };
 

@@ -1,0 +1,57 @@
+#include "platform/files/data_folder.h"
+
+#include <cstdlib>
+#include <stdexcept>
+
+#include <fcntl.h>
+#include <fmt/core.h>
+
+namespace Platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::string_view kFolderName = "tallowin";
+constexpr std::string_view kLockFileName = "lock";
+
+const DataFolder* s_Current = nullptr;
+
+fs::path Create(const fs::path& path) {
+    std::error_code error;
+    fs::create_directories(path, error);
+    if (error) throw std::system_error(error, "Can't create the data folder " + path.string());
+    return fs::canonical(path);
+}
+
+fs::path FromEnvironment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+}  // namespace
+
+DataFolder::DataFolder(const fs::path& path)
+    : m_Path(Create(path)), m_Lock(m_Path / kLockFileName, O_RDWR | O_CREAT), m_Replaced(s_Current) {
+    if (!m_Lock.TryLock()) {
+        throw std::runtime_error(fmt::format(
+            "Tallowin is already running with the data folder {}. Close it, or choose another folder with --data.",
+            m_Path.string()));
+    }
+    s_Current = this;
+}
+
+DataFolder::~DataFolder() {
+    s_Current = m_Replaced;
+}
+
+fs::path DataFolder::DefaultPath() {
+    const fs::path dataHome = FromEnvironment("XDG_DATA_HOME");
+    return (dataHome.is_absolute() ? dataHome : FromEnvironment("HOME") / ".local/share") / kFolderName;
+}
+
+const fs::path& DataFolder::path() {
+    if (!s_Current) throw std::logic_error("No data folder is open");
+    return s_Current->m_Path;
+}
+
+}  // namespace Platform

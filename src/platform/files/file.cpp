@@ -1,0 +1,75 @@
+#include "platform/files/file.h"
+
+#include <algorithm>
+#include <atomic>
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <unistd.h>
+
+#include "platform/files/file_descriptor.h"
+
+namespace Platform {
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path EnsureFolderOf(const fs::path& file) {
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    fs::create_directories(folder);
+    return folder;
+}
+
+/// Unique to this call, so that two writers of one file can't mix their bytes.
+fs::path TemporaryBeside(const fs::path& file) {
+    static std::atomic<unsigned> s_Count = 0;
+    return fmt::format("{}.{}-{}.tmp", file.string(), getpid(), ++s_Count);
+}
+
+}  // namespace
+
+bool IsFile(const fs::path& path) {
+    std::error_code ignored;
+    return fs::is_regular_file(path, ignored);
+}
+
+std::optional<std::string> ReadFile(const fs::path& path) {
+    if (!fs::exists(path)) return std::nullopt;
+    return FileDescriptor(path, O_RDONLY).ReadAll();
+}
+
+void ReplaceFile(const fs::path& path, std::string_view content) {
+    const fs::path folder = EnsureFolderOf(path);
+    const fs::path temporary = TemporaryBeside(path);
+    try {
+        FileDescriptor file(temporary, O_WRONLY | O_CREAT | O_TRUNC);
+        file.WriteAll(content);
+        file.Sync();
+        fs::rename(temporary, path);
+    } catch (const std::system_error&) {
+        unlink(temporary.c_str());
+        throw;
+    }
+    // The new name is itself a change to the folder.
+    FileDescriptor(folder, O_RDONLY | O_DIRECTORY).Sync();
+}
+
+void AppendFile(const fs::path& path, std::string_view content) {
+    EnsureFolderOf(path);
+    FileDescriptor(path, O_WRONLY | O_CREAT | O_APPEND).WriteAll(content);
+}
+
+fs::path KeepAside(const fs::path& path) {
+    fs::path aside = path.string() + ".damaged";
+    for (int number = 2; fs::exists(aside); ++number) aside = fmt::format("{}.damaged.{}", path.string(), number);
+    fs::rename(path, aside);
+    return aside;
+}
+
+bool IsContainedPath(std::string_view relativePath) {
+    if (relativePath.empty() || relativePath.find('\0') != std::string_view::npos) return false;
+    const fs::path path(relativePath);
+    return path.is_relative() && std::find(path.begin(), path.end(), "..") == path.end();
+}
+
+}  // namespace Platform

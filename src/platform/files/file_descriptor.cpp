@@ -1,0 +1,58 @@
+#include "platform/files/file_descriptor.h"
+
+#include <array>
+#include <cerrno>
+#include <system_error>
+
+#include <fcntl.h>
+#include <fmt/core.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Platform {
+
+FileDescriptor::FileDescriptor(std::filesystem::path path, int flags)
+    : m_Path(std::move(path)), m_Handle(open(m_Path.c_str(), flags | O_CLOEXEC, DEFFILEMODE)) {
+    if (m_Handle < 0) Fail("open");
+}
+
+FileDescriptor::~FileDescriptor() {
+    close(m_Handle);
+}
+
+std::string FileDescriptor::ReadAll() {
+    std::string content;
+    std::array<char, 65536> buffer;
+    while (const ssize_t count = read(m_Handle, buffer.data(), buffer.size())) {
+        if (count < 0 && errno != EINTR) Fail("read");
+        if (count > 0) content.append(buffer.data(), count);
+    }
+    return content;
+}
+
+void FileDescriptor::WriteAll(std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t count = write(m_Handle, content.data(), content.size());
+        if (count < 0 && errno != EINTR) Fail("write");
+        if (count > 0) content.remove_prefix(count);
+    }
+}
+
+void FileDescriptor::Sync() {
+    // Some file systems have nothing to synchronise for a folder, and say so with EINVAL.
+    if (fsync(m_Handle) != 0 && errno != EINVAL) Fail("write");
+}
+
+bool FileDescriptor::TryLock() {
+    if (flock(m_Handle, LOCK_EX | LOCK_NB) == 0) return true;
+    if (errno != EWOULDBLOCK) Fail("lock");
+    return false;
+}
+
+void FileDescriptor::Fail(std::string_view action) const {
+    const int code = errno;
+    throw std::system_error(code, std::generic_category(), fmt::format("Can't {} {}", action, m_Path.string()));
+}
+
+}  // namespace Platform

@@ -1,0 +1,231 @@
+#include "platform/json.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <limits>
+
+#include <fmt/core.h>
+#include <nlohmann/json.hpp>
+
+namespace Platform {
+namespace {
+
+/// Values are walked recursively, so text from outside must not nest without bound.
+constexpr int kMaxDepth = 200;
+
+Json FromLibrary(const nlohmann::ordered_json& value) {
+    if (value.is_boolean()) return value.get<bool>();
+    if (value.is_number_unsigned() && !std::in_range<std::int64_t>(value.get<std::uint64_t>())) {
+        return value.get<double>();
+    }
+    if (value.is_number_integer()) return value.get<std::int64_t>();
+    if (value.is_number()) return value.get<double>();
+    if (value.is_string()) return value.get<std::string>();
+    if (value.is_array()) {
+        Json::Array items;
+        for (const auto& item : value) items.push_back(FromLibrary(item));
+        return items;
+    }
+    if (value.is_object()) {
+        Json::Object members;
+        for (const auto& member : value.items()) members.emplace_back(member.key(), FromLibrary(member.value()));
+        return members;
+    }
+    return {};
+}
+
+nlohmann::ordered_json ToLibrary(const Json& value) {
+    if (value.isBool()) return value.AsBool();
+    if (value.isInteger()) return value.AsInt64();
+    if (value.isNumber()) return value.AsDouble();
+    if (value.isString()) return value.AsString();
+    nlohmann::ordered_json result;
+    if (value.isArray()) {
+        result = nlohmann::ordered_json::array();
+        for (const Json& item : value.AsArray()) result.push_back(ToLibrary(item));
+    } else if (value.isObject()) {
+        result = nlohmann::ordered_json::object();
+        for (const auto& [key, member] : value.AsObject()) result[key] = ToLibrary(member);
+    }
+    return result;
+}
+
+std::string_view KindOf(const Json& value) {
+    if (value.isNull()) return "null";
+    if (value.isBool()) return "a boolean";
+    if (value.isNumber()) return "a number";
+    if (value.isString()) return "a string";
+    return value.isArray() ? "an array" : "an object";
+}
+
+double ShortestDouble(float value) {
+    const std::string text = fmt::format("{}", value);
+    double result = value;
+    std::from_chars(text.data(), text.data() + text.size(), result);
+    return result;
+}
+
+}  // namespace
+
+Json::Json() = default;
+Json::Json(std::nullptr_t) {}
+Json::Json(float value) : m_Value(ShortestDouble(value)) {}
+Json::Json(double value) : m_Value(value) {}
+Json::Json(const char* text) : m_Value(std::string(text)) {}
+Json::Json(std::string_view text) : m_Value(std::string(text)) {}
+Json::Json(std::string text) : m_Value(std::move(text)) {}
+Json::Json(Array items) : m_Value(std::move(items)) {}
+Json::Json(Object members) : m_Value(std::move(members)) {}
+Json::Json(const Json& other) = default;
+Json::Json(Json&& other) noexcept = default;
+Json::~Json() = default;
+
+Json& Json::operator=(Json other) noexcept {
+    m_Value = std::move(other.m_Value);
+    return *this;
+}
+
+Json Json::Parse(std::string_view text) {
+    const auto limitDepth = [](int depth, auto, auto&) {
+        if (depth > kMaxDepth) throw JsonError("the value is nested too deeply");
+        return true;
+    };
+    try {
+        return FromLibrary(nlohmann::ordered_json::parse(text, limitDepth));
+    } catch (const nlohmann::ordered_json::exception& error) {
+        // The message begins with the library's own code in brackets, which tells a reader nothing.
+        const std::string_view message = error.what();
+        throw JsonError(std::string(message.substr(message.find(' ') + 1)));
+    }
+}
+
+std::optional<Json> Json::TryParse(std::string_view text) {
+    try {
+        return Parse(text);
+    } catch (const JsonError&) {
+        return std::nullopt;
+    }
+}
+
+std::string Json::Dump(int indent) const {
+    return ToLibrary(*this).dump(indent, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+template <class T>
+const T& Json::Expect(std::string_view kind) const {
+    if (const T* value = std::get_if<T>(&m_Value)) return *value;
+    throw JsonError(fmt::format("expected {}, found {}", kind, KindOf(*this)));
+}
+
+bool Json::AsBool() const {
+    return Expect<bool>("a boolean");
+}
+
+int Json::AsInt() const {
+    if (!std::in_range<int>(AsInt64())) throw JsonError(Dump() + " is out of range");
+    return static_cast<int>(AsInt64());
+}
+
+std::int64_t Json::AsInt64() const {
+    if (isInteger()) return std::get<std::int64_t>(m_Value);
+    const double value = Expect<double>("an integer");
+    if (value != std::trunc(value)) throw JsonError("expected an integer, found " + Dump());
+    if (std::abs(value) >= 0x1p63) throw JsonError(Dump() + " is out of range");
+    return static_cast<std::int64_t>(value);
+}
+
+float Json::AsFloat() const {
+    const auto value = static_cast<float>(AsDouble());
+    if (std::isinf(value)) throw JsonError(Dump() + " is out of range");
+    return value;
+}
+
+double Json::AsDouble() const {
+    return isInteger() ? static_cast<double>(AsInt64()) : Expect<double>("a number");
+}
+
+const std::string& Json::AsString() const {
+    return Expect<std::string>("a string");
+}
+
+const Json::Array& Json::AsArray() const {
+    return Expect<Array>("an array");
+}
+
+const Json::Object& Json::AsObject() const {
+    return Expect<Object>("an object");
+}
+
+std::size_t Json::size() const {
+    if (isArray()) return AsArray().size();
+    return isObject() ? AsObject().size() : 0;
+}
+
+const Json* Json::Find(std::string_view key) const {
+    if (!isObject()) return nullptr;
+    const auto member = std::ranges::find(AsObject(), key, &Object::value_type::first);
+    return member == AsObject().end() ? nullptr : &member->second;
+}
+
+const Json& Json::operator[](std::string_view key) const {
+    static const Json kNull;
+    const Json* member = Find(key);
+    return member ? *member : kNull;
+}
+
+const Json& Json::At(std::size_t index) const {
+    if (index >= AsArray().size()) throw JsonError(fmt::format("there is no item {} among {}", index, size()));
+    return AsArray()[index];
+}
+
+Json& Json::Set(std::string_view key, Json value) {
+    if (isNull()) m_Value = Object();
+    if (const Json* member = Find(key)) return const_cast<Json&>(*member) = std::move(value);
+    return const_cast<Object&>(AsObject()).emplace_back(key, std::move(value)).second;
+}
+
+void Json::Remove(std::string_view key) {
+    if (Object* members = std::get_if<Object>(&m_Value)) {
+        std::erase_if(*members, [key](const auto& member) { return member.first == key; });
+    }
+}
+
+Json& Json::Add(Json item) {
+    if (isNull()) m_Value = Array();
+    return const_cast<Array&>(AsArray()).emplace_back(std::move(item));
+}
+
+void Json::MergePatch(const Json& patch) {
+    if (!patch.isObject()) {
+        *this = patch;
+        return;
+    }
+    if (!isObject()) m_Value = Object();
+    for (const auto& [key, change] : patch.AsObject()) {
+        if (change.isNull()) {
+            Remove(key);
+        } else {
+            Set(key, (*this)[key]).MergePatch(change);
+        }
+    }
+}
+
+bool Json::operator==(const Json& other) const {
+    if (isNumber() && other.isNumber() && isInteger() != other.isInteger()) return AsDouble() == other.AsDouble();
+    if (!isObject() || !other.isObject()) return m_Value == other.m_Value;
+    return size() == other.size() && std::ranges::all_of(AsObject(), [&other](const auto& member) {
+               const Json* twin = other.Find(member.first);
+               return twin && *twin == member.second;
+           });
+}
+
+void Json::SetBool(bool value) {
+    m_Value = value;
+}
+
+void Json::SetInteger(std::int64_t value) {
+    m_Value = value;
+}
+
+}  // namespace Platform
