@@ -9,6 +9,8 @@ class Time {
 public:
     /// The longest step that game time takes, so that a stall does not throw things across the arena.
     static constexpr float kMaxDeltaTime = 0.1f;
+    /// A moment this close counts as reached, so that rounding never makes six sixtieths fall short of 0.1 s.
+    static constexpr double kTolerance = 1e-4;
 
     /// Game time: real time multiplied by `timeScale`.
     static double time() { return s_Time; }
