@@ -13,6 +13,10 @@ struct Pixel {
     bool operator==(const Pixel&) const = default;
 };
 
+struct PixelSize {
+    int width = 0, height = 0;
+};
+
 /// Whole pixels, counted from the top-left corner.
 struct PixelRect {
     int x = 0, y = 0, width = 0, height = 0;

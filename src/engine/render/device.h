@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include <optional>
 #include <span>
 #include <string>
 
@@ -37,11 +37,11 @@ struct DeviceVertex {
 class Device {
 public:
     /// Throws one clear line when there is no display or no OpenGL.
-    static void OpenWindow(const std::string& title, int width, int height);
+    static void OpenWindow(const std::string& title, std::optional<PixelSize> size);
     static bool isStarted();
 
     /// The window's drawable area. High-density displays have `pixelDensity` pixels to a pointer coordinate.
-    static PixelRect windowPixels();
+    static PixelSize windowPixels();
     static float pixelDensity();
 
     /// Null is the window.

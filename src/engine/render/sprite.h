@@ -24,8 +24,8 @@ struct Border {
 /// SVG. Its picture stays compressed until it is first drawn, and then moves into the atlas.
 class Sprite final : public Asset {
 public:
-    /// Logical pixels to a world unit.
-    static constexpr float kPixelsPerUnit = 100;
+    /// Logical pixels to a world unit: a camera of size 5 shows sprites at the size they were drawn.
+    static constexpr float kPixelsPerUnit = 128;
 
     /// Throws unless the bytes are a `.sprite` file.
     explicit Sprite(std::string_view bytes);
