@@ -65,6 +65,7 @@ protected:
 private:
     friend class Node;
     friend class Scene;
+    friend class TemplateBuilder;
 
     /// Every frame while enabled. These two are private because they are overridden but never called: the
     /// defaults take the component off the frame's list, so that a component without them costs nothing.

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -10,11 +9,11 @@
 
 #include <nlohmann/json_fwd.hpp>
 
+#include "engine/base/callback.h"
 #include "engine/base/math.h"
 
 namespace Engine {
 
-class Asset;
 class Fields;
 class Node;
 
@@ -23,6 +22,12 @@ class FieldSource {
 public:
     /// Node paths are followed from `origin`; without one they are errors.
     explicit FieldSource(const nlohmann::ordered_json& json, Node* origin = nullptr) : m_Json(json), m_Origin(origin) {}
+
+    /// Parses JSON, comments allowed, and hands it to `read`. Throws when it is malformed or absurdly nested.
+    static void Parse(std::string_view text, const Callback<void(const FieldSource&)>& read);
+
+    /// The same value, with node paths followed from `origin`.
+    FieldSource From(Node& origin) const { return FieldSource(m_Json, &origin); }
 
     bool isNull() const;
     bool isNumber() const;
@@ -36,14 +41,16 @@ public:
     const std::string& AsText() const;
     /// A number, or the position of the text among `names`.
     int AsChoice(std::span<const std::string_view> names) const;
-    /// The node at this path. A path may skip its first steps when only one node below the origin ends in it.
     Node& AsNode() const;
+    /// The node at a path, which may skip its first steps when only one node below `origin` matches the rest.
+    static Node& FindNode(Node& origin, const std::string& path);
 
     /// The length of a list.
     size_t size() const;
     FieldSource operator[](size_t index) const;
     /// The keys of a record, in the file's order.
     std::vector<std::string> keys() const;
+    bool Has(const std::string& key) const;
     FieldSource operator[](const std::string& key) const;
 
     /// Sets the fields that this record names and leaves the others. A key that is no field is an error.

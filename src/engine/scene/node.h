@@ -120,7 +120,6 @@ public:
 
 private:
     friend class Scene;
-    friend class Template;
     friend class TemplateBuilder;
     friend class Transform;
 

@@ -1,0 +1,54 @@
+#include "engine/assets/asset.h"
+
+#include <map>
+#include <stdexcept>
+
+#include <fmt/core.h>
+
+#include "platform/type_name.h"
+
+namespace Engine::Assets {
+namespace {
+
+std::map<std::string, Decoder> s_Decoders;
+std::map<std::string, std::shared_ptr<Asset>, std::less<>> s_Added;
+
+}  // namespace
+
+void RegisterKind(std::string_view suffix, Decoder decode) {
+    s_Decoders[std::string(suffix)] = decode;
+}
+
+std::shared_ptr<Asset> Decode(const AssetFile& file) {
+    Decoder best = nullptr;
+    size_t bestLength = 0;
+    for (const auto& [suffix, decode] : s_Decoders) {
+        if (!file.path.ends_with(suffix) || suffix.size() <= bestLength) continue;
+        best = decode;
+        bestLength = suffix.size();
+    }
+    if (!best) throw std::runtime_error(fmt::format("{}: unknown kind of asset", file.path));
+    std::shared_ptr<Asset> asset = best(file);
+    asset->SetName(std::string(file.name));
+    return asset;
+}
+
+void Add(std::shared_ptr<Asset> asset) {
+    const std::string name = asset->name();
+    s_Added[name] = std::move(asset);
+}
+
+void Clear() {
+    s_Added.clear();
+}
+
+std::shared_ptr<Asset> Find(std::string_view name) {
+    const auto found = s_Added.find(name);
+    return found == s_Added.end() ? nullptr : found->second;
+}
+
+void ThrowMissing(std::string_view name, const std::type_info& wanted) {
+    throw std::runtime_error(fmt::format("there is no {} named \"{}\"", Platform::ShortTypeName(wanted), name));
+}
+
+}  // namespace Engine::Assets

@@ -1,0 +1,68 @@
+#include "engine/runtime.h"
+
+#include "engine/assets/data_asset.h"
+#include "engine/scene/routine_runner.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/template.h"
+#include "engine/scene/time.h"
+#include "platform/preferences.h"
+
+namespace Engine {
+
+Runtime::Runtime() {
+    s_IsQuitRequested = false;
+    Time::Start();
+    Assets::RegisterKind(".template.json",
+                         [](const AssetFile& file) -> std::shared_ptr<Asset> { return Template::Parse(file); });
+    Assets::RegisterKind(".data.json", &DataAsset::Decode);
+}
+
+Runtime::~Runtime() {
+    Quit();
+    Scene::DestroyAll();
+    Assets::Clear();
+    // Destroy hooks may have written to the preferences too.
+    Platform::Preferences::Save();
+}
+
+void Runtime::Frame() {
+    Time::BeginFrame();
+    Scene::StartNewComponents();
+
+    // Input, web requests and physics.
+
+    Scene::Update();
+    RoutineRunner::StepFrame();
+
+    // Tweens, clips and sound.
+
+    Scene::LateUpdate();
+
+    // Layout.
+
+    RoutineRunner::StepEndOfFrame();
+    Scene::FreeDestroyed();
+}
+
+void Runtime::SetPaused(bool paused) {
+    if (std::exchange(m_IsPaused, paused) == paused) return;
+    Scene::NotifyPause(paused);
+    if (paused) Platform::Preferences::Save();
+}
+
+void Runtime::SetFocused(bool focused) {
+    if (std::exchange(m_IsFocused, focused) != focused) Scene::NotifyFocus(focused);
+}
+
+void Runtime::Quit() {
+    if (std::exchange(m_HasQuit, true)) return;
+    Scene::NotifyQuit();
+    Platform::Preferences::Save();
+}
+
+Event<>& Runtime::onAwaitBackgroundWork() {
+    static Event<> event;
+    return event;
+}
+
+}  // namespace Engine

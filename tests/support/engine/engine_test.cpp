@@ -1,0 +1,36 @@
+#include "support/engine/engine_test.h"
+
+#include <cmath>
+
+namespace Testing {
+
+using namespace Engine;
+
+void EngineTest::RunFrames(int count) {
+    for (int i = 0; i < count; ++i) {
+        m_Clock.Advance(kFrameSeconds);
+        m_Runtime.Frame();
+        Runtime::onAwaitBackgroundWork()();
+    }
+}
+
+void EngineTest::RunSeconds(double seconds) {
+    RunFrames(static_cast<int>(std::lround(seconds / kFrameSeconds)));
+}
+
+bool EngineTest::RunUntil(const Callback<bool()>& isDone, double seconds) {
+    for (long left = std::lround(seconds / kFrameSeconds); left > 0 && !isDone(); --left) RunFrames();
+    return isDone();
+}
+
+std::shared_ptr<Asset> EngineTest::AddAsset(std::string_view fileName, std::string_view text) {
+    std::shared_ptr<Asset> asset = Assets::Decode({fileName.substr(0, fileName.find('.')), fileName, text});
+    Assets::Add(asset);
+    return asset;
+}
+
+Node& EngineTest::Build(std::string_view json, Node* parent) {
+    return Template::Parse({"Fixture", "Fixture.template.json", json})->Instantiate(parent);
+}
+
+}  // namespace Testing

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "engine/runtime.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/template.h"
+#include "support/platform/platform_test.h"
+
+namespace Testing {
+
+/// A running engine without a window, stepped at 60 frames a second on the manual clock.
+class EngineTest : public PlatformTest {
+protected:
+    static constexpr double kFrameSeconds = 1.0 / 60;
+
+    void RunFrames(int count = 1);
+    void RunSeconds(double seconds);
+    /// Runs frames until `isDone` says so; false when `seconds` pass first.
+    bool RunUntil(const Engine::Callback<bool()>& isDone, double seconds = 10);
+
+    /// Decodes a file given as text, such as "Box.template.json", and makes it findable by name.
+    std::shared_ptr<Engine::Asset> AddAsset(std::string_view fileName, std::string_view text);
+    /// Puts a copy of a template given as text into the scene.
+    Engine::Node& Build(std::string_view json, Engine::Node* parent = nullptr);
+
+    Engine::Runtime m_Runtime;
+};
+
+}  // namespace Testing
