@@ -1,0 +1,10 @@
+#pragma once
+
+namespace Engine {}
+
+namespace Dorvi {
+
+// The framework is written in the engine's terms.
+using namespace Engine;
+
+}  // namespace Dorvi

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <utility>
+#include <vector>
+
+namespace Dorvi {
+
+/// Empty lists that keep their capacity, for code that needs a scratch list every frame. Main thread only.
+template <class T>
+class ListPool {
+public:
+    static std::vector<T> Allocate() {
+        if (s_CacheStack.empty()) return {};
+        std::vector<T> list = std::move(s_CacheStack.back());
+        s_CacheStack.pop_back();
+        return list;
+    }
+
+    static void Recycle(std::vector<T>&& list) {
+        list.clear();
+        s_CacheStack.push_back(std::move(list));
+    }
+
+private:
+    static inline std::vector<std::vector<T>> s_CacheStack;
+};
+
+}  // namespace Dorvi
