@@ -1,6 +1,9 @@
 #include "engine/runtime.h"
 
 #include "engine/assets/data_asset.h"
+#include "engine/input/gestures.h"
+#include "engine/input/input.h"
+#include "engine/render/rendering.h"
 #include "engine/scene/routine_runner.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
@@ -15,6 +18,7 @@ Runtime::Runtime() {
     Assets::RegisterKind(".template.json",
                          [](const AssetFile& file) -> std::shared_ptr<Asset> { return Template::Parse(file); });
     Assets::RegisterKind(".data.json", &DataAsset::Decode);
+    Rendering::Register();
 }
 
 Runtime::~Runtime() {
@@ -30,6 +34,8 @@ void Runtime::Frame() {
     Scene::StartNewComponents();
 
     // Input, web requests and physics.
+    Input::BeginFrame();
+    Gestures::Dispatch();
 
     Scene::Update();
     RoutineRunner::StepFrame();

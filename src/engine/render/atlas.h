@@ -3,14 +3,14 @@
 #include <functional>
 #include <optional>
 
-#include "engine/render/device.h"
 #include "engine/render/skyline.h"
+#include "engine/render/video.h"
 
 namespace Engine {
 
 /// Part of a texture, in fractions of it.
 struct TextureRegion {
-    const DeviceTexture* texture = nullptr;
+    const VideoTexture* texture = nullptr;
     float left = 0, top = 0, right = 1, bottom = 1;
 };
 
@@ -40,7 +40,7 @@ public:
 
 private:
     std::function<void()> m_BeforeClear;
-    std::optional<DeviceTexture> m_Page;
+    std::optional<VideoTexture> m_Page;
     Skyline m_Space;
     unsigned m_Generation = 1;
     AtlasSlot m_White;

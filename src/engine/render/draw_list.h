@@ -21,8 +21,8 @@ struct Vertex {
     Color color;
 };
 
-/// Takes everything that one camera sees, back to front, and sends it to the device in as few calls as it can. Only
-/// a new clip or a texture outside the atlas costs a call; colour, blending and transform are free.
+/// Takes everything that one camera sees, back to front, and sends it to the video back end in as few calls as it can.
+/// Only a new clip or a texture outside the atlas costs a call; colour, blending and transform are free.
 ///
 /// Coordinates are local to the current transform, with y up. Each renderer gets the list set to its node's
 /// transform and normal blending.
@@ -53,7 +53,7 @@ public:
     /// width it draws only the outline: draw all the outlines of a text first, then all its characters.
     void DrawGlyph(Font& font, char32_t character, Vec2 pen, float size, Color color, float outline = 0);
 
-    /// Starts on what the world shows in `viewport` of the device's current target. `pixelScale` is the true pixels
+    /// Starts on what the world shows in `viewport` of the current target. `pixelScale` is the true pixels
     /// to a logical one there.
     void Begin(const Affine& worldToPixel, const PixelRect& viewport, float pixelScale);
     void Flush();
@@ -63,7 +63,7 @@ public:
 private:
     Pixel Premultiplied(Color color) const;
     TextureRegion Resolve(const Sprite& sprite, float localArea);
-    void Use(const DeviceTexture& texture);
+    void Use(const VideoTexture& texture);
     void AddVertex(const TextureRegion& region, Vec2 pixel, Vec2 uv, Pixel color);
     void AddQuad(const TextureRegion& region, const Affine& toPixel, const Rect& rect, const Rect& uv, Color color);
     void AddMesh(const TextureRegion& region, std::span<const Vertex> vertices, std::span<const int> indices);
@@ -76,9 +76,9 @@ private:
     /// In pixels; the first is the viewport.
     std::vector<Rect> m_Clips;
 
-    const DeviceTexture* m_BatchTexture = nullptr;
+    const VideoTexture* m_BatchTexture = nullptr;
     Rect m_BatchClip;
-    std::vector<DeviceVertex> m_Vertices;
+    std::vector<VideoVertex> m_Vertices;
     std::vector<int> m_Indices;
     int m_DrawCalls = 0;
 };

@@ -8,7 +8,7 @@
 
 namespace Engine {
 
-class DeviceTexture;
+class VideoTexture;
 
 /// A picture of its own, outside the atlas: a download, a capture, or what a camera draws into. It starts video only
 /// when it is drawn. The asset kind of `.png` and `.jpg` files.
@@ -25,14 +25,14 @@ public:
     /// The present picture; `Bitmap` encodes it as PNG or JPEG.
     virtual Bitmap ReadPixels() const { return m_Pixels; }
 
-    DeviceTexture& onDevice() const;
+    VideoTexture& uploaded() const;
 
 private:
     friend class RenderTexture;
 
     Bitmap m_Pixels;
     bool m_IsTarget = false;
-    mutable std::unique_ptr<DeviceTexture> m_OnDevice;
+    mutable std::unique_ptr<VideoTexture> m_Uploaded;
 };
 
 /// A texture for a camera to draw into, transparent until one has.

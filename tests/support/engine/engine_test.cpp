@@ -2,6 +2,10 @@
 
 #include <cmath>
 
+#include "engine/render/rendering.h"
+#include "engine/render/screen.h"
+#include "platform/files/file.h"
+
 namespace Testing {
 
 using namespace Engine;
@@ -31,6 +35,16 @@ std::shared_ptr<Asset> EngineTest::AddAsset(std::string_view fileName, std::stri
 
 Node& EngineTest::Build(std::string_view json, Node* parent) {
     return Template::Parse({"Fixture", "Fixture.template.json", json})->Instantiate(parent);
+}
+
+void EngineTest::Shot(const std::filesystem::path& file) {
+    Platform::ReplaceFile(std::filesystem::absolute(file), Rendering::Capture().EncodePng());
+}
+
+Pixel EngineTest::PixelAt(Vec2 point) {
+    const Bitmap shot = Rendering::Capture();
+    const Vec2 pixel = point * (shot.width() / Screen::width());
+    return shot.At(static_cast<int>(pixel.x), shot.height() - 1 - static_cast<int>(pixel.y));
 }
 
 }  // namespace Testing

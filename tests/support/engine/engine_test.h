@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/render/bitmap.h"
 #include "engine/runtime.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene.h"
@@ -26,6 +27,11 @@ protected:
     std::shared_ptr<Engine::Asset> AddAsset(std::string_view fileName, std::string_view text);
     /// Puts a copy of a template given as text into the scene.
     Engine::Node& Build(std::string_view json, Engine::Node* parent = nullptr);
+
+    /// Draws the scene into a PNG file. Drawing starts video, which takes a moment: leave it out of logic tests.
+    void Shot(const std::filesystem::path& file);
+    /// Draws the scene and reads the pixel at a screen point.
+    Engine::Pixel PixelAt(Engine::Vec2 point);
 
     Engine::Runtime m_Runtime;
 };

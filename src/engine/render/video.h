@@ -9,24 +9,24 @@
 namespace Engine {
 
 /// Pixels in video memory, with premultiplied alpha. Making one starts video.
-class DeviceTexture {
+class VideoTexture {
 public:
     enum class Use { Picture, Target };
 
-    DeviceTexture(int width, int height, Use use = Use::Picture);
-    ~DeviceTexture();
-    DeviceTexture(const DeviceTexture&) = delete;
-    DeviceTexture& operator=(const DeviceTexture&) = delete;
+    VideoTexture(int width, int height, Use use = Use::Picture);
+    ~VideoTexture();
+    VideoTexture(const VideoTexture&) = delete;
+    VideoTexture& operator=(const VideoTexture&) = delete;
 
     void Upload(int x, int y, const Bitmap& premultiplied);
 
 private:
-    friend class Device;
+    friend class Video;
     void* m_Handle;
 };
 
 /// A position in the target's pixels, a premultiplied colour, and a place in the texture.
-struct DeviceVertex {
+struct VideoVertex {
     float x, y;
     Pixel color;
     float u, v;
@@ -34,7 +34,7 @@ struct DeviceVertex {
 
 /// The video back end, and all that the rest of the engine knows of it. It starts with the window or, when there
 /// is none, off screen the first time something is drawn; it ends with the process.
-class Device {
+class Video {
 public:
     /// Throws one clear line when there is no display or no OpenGL.
     static void OpenWindow(const std::string& title, std::optional<PixelSize> size);
@@ -45,9 +45,9 @@ public:
     static float pixelDensity();
 
     /// Null is the window.
-    static void SetTarget(DeviceTexture* target);
+    static void SetTarget(VideoTexture* target);
     static void Clear(Pixel color);
-    static void Draw(const DeviceTexture& texture, const PixelRect& clip, std::span<const DeviceVertex> vertices,
+    static void Draw(const VideoTexture& texture, const PixelRect& clip, std::span<const VideoVertex> vertices,
                      std::span<const int> indices);
     /// From the current target, premultiplied.
     static Bitmap Read(const PixelRect& area);

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "engine/render/bitmap.h"
+#include "engine/render/sprite_header.h"
+
+namespace Testing {
+
+Engine::Bitmap Filled(int width, int height, Engine::Pixel color);
+
+/// The bytes of a `.sprite` file, for `AddAsset`. Append another for each further language.
+std::string SpriteFile(Engine::SpriteHeader header, const Engine::Bitmap& picture);
+
+}  // namespace Testing
