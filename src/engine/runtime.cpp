@@ -1,5 +1,6 @@
 #include "engine/runtime.h"
 
+#include "engine/assets/asset_name.h"
 #include "engine/assets/data_asset.h"
 #include "engine/input/gestures.h"
 #include "engine/input/input.h"
@@ -15,8 +16,10 @@ namespace Engine {
 Runtime::Runtime() {
     s_IsQuitRequested = false;
     Time::Start();
-    Assets::RegisterKind(".template.json",
-                         [](const AssetFile& file) -> std::shared_ptr<Asset> { return Template::Parse(file); });
+    for (const std::string_view suffix : {std::string_view(".template.json"), kSceneSuffix}) {
+        Assets::RegisterKind(suffix,
+                             [](const AssetFile& file) -> std::shared_ptr<Asset> { return Template::Parse(file); });
+    }
     Assets::RegisterKind(".data.json", &DataAsset::Decode);
     Rendering::Register();
 }

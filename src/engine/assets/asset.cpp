@@ -5,13 +5,16 @@
 
 #include <fmt/core.h>
 
+#include "engine/assets/asset_cache.h"
+#include "engine/assets/catalogue.h"
+#include "engine/assets/settings.h"
 #include "platform/type_name.h"
 
 namespace Engine::Assets {
 namespace {
 
-std::map<std::string, Decoder> s_Decoders;
-std::map<std::string, std::shared_ptr<Asset>, std::less<>> s_Added;
+// Settings can be read before there is a runtime to register the other kinds.
+std::map<std::string, Decoder> s_Decoders{{".json", &Settings::Decode}};
 
 }  // namespace
 
@@ -34,17 +37,17 @@ std::shared_ptr<Asset> Decode(const AssetFile& file) {
 }
 
 void Add(std::shared_ptr<Asset> asset) {
-    const std::string name = asset->name();
-    s_Added[name] = std::move(asset);
+    AssetCache::Keep(std::move(asset));
 }
 
 void Clear() {
-    s_Added.clear();
+    Catalogue::SetLocator(nullptr);
+    AssetCache::Clear();
 }
 
 std::shared_ptr<Asset> Find(std::string_view name) {
-    const auto found = s_Added.find(name);
-    return found == s_Added.end() ? nullptr : found->second;
+    const std::shared_ptr<Asset> asset = AssetCache::Find(name);
+    return asset ? asset : Catalogue::Load(name);
 }
 
 void ThrowMissing(std::string_view name, const std::type_info& wanted) {
