@@ -5,32 +5,36 @@
 namespace Engine {
 namespace {
 
-constexpr int kWidth = 2048, kHeight = 4096;
-constexpr int kMaxArea = kWidth * kHeight / 8;
+/// The full page takes long enough to allocate to delay the first frame, so the logo gets a small one.
+constexpr PixelSize kFirstSize{1024, 2048}, kFullSize{2048, 4096};
+constexpr int kMaxArea = kFullSize.width * kFullSize.height / 8;
 
 }  // namespace
 
-Atlas::Atlas(std::function<void()> beforeClear) : m_BeforeClear(std::move(beforeClear)), m_Space(kWidth, kHeight) {}
+Atlas::Atlas(std::function<void()> beforeClear) : m_BeforeClear(std::move(beforeClear)), m_Space(kFirstSize) {}
 
 bool Atlas::Accepts(const Bitmap& picture) {
-    return std::max(picture.width(), picture.height()) + 2 <= kWidth && picture.width() * picture.height() <= kMaxArea;
+    return std::max(picture.width(), picture.height()) + 2 <= kFullSize.width &&
+           picture.width() * picture.height() <= kMaxArea;
 }
 
 AtlasSlot Atlas::Add(const Bitmap& premultiplied) {
-    if (!m_Page) m_Page.emplace(kWidth, kHeight);
     const Bitmap padded = premultiplied.Extruded();
     std::optional<PixelRect> place = m_Space.Allocate(padded.width(), padded.height());
     if (!place) {
         m_BeforeClear();
-        m_Space.Clear();
+        if (m_Generation == 1) m_Page.reset();
+        m_Space = Skyline(kFullSize);
         ++m_Generation;
         place = m_Space.Allocate(padded.width(), padded.height());
     }
+    const auto [pageWidth, pageHeight] = m_Space.size();
+    if (!m_Page) m_Page.emplace(pageWidth, pageHeight);
     const auto [x, y, width, height] = place.value();
     m_Page->Upload(x, y, padded);
-    return {
-        {&*m_Page, (x + 1.f) / kWidth, (y + 1.f) / kHeight, (x + width - 1.f) / kWidth, (y + height - 1.f) / kHeight},
-        m_Generation};
+    return {{&*m_Page, (x + 1.f) / pageWidth, (y + 1.f) / pageHeight, (x + width - 1.f) / pageWidth,
+             (y + height - 1.f) / pageHeight},
+            m_Generation};
 }
 
 const TextureRegion& Atlas::White() {

@@ -4,18 +4,12 @@
 
 namespace Engine {
 
-Skyline::Skyline(int width, int height) : m_Width(width), m_Height(height) {
-    Clear();
-}
-
-void Skyline::Clear() {
-    m_Steps = {{0, 0}, {m_Width, m_Height}};
-}
+Skyline::Skyline(PixelSize size) : m_Size(size), m_Steps{{0, 0}, {size.width, size.height}} {}
 
 std::optional<PixelRect> Skyline::Allocate(int width, int height) {
-    int bestY = m_Height - height + 1;
+    int bestY = m_Size.height - height + 1;
     auto first = m_Steps.end(), last = m_Steps.end();
-    for (auto from = m_Steps.begin(); from != m_Steps.end() && from->x + width <= m_Width; ++from) {
+    for (auto from = m_Steps.begin(); from != m_Steps.end() && from->x + width <= m_Size.width; ++from) {
         int y = 0;
         auto to = from;
         for (; to->x < from->x + width; ++to) y = std::max(y, to->y);

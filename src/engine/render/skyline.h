@@ -10,11 +10,12 @@ namespace Engine {
 /// Hands out rectangles of a page, each as near to the top as it fits, remembering only the outline of what is taken.
 class Skyline {
 public:
-    Skyline(int width, int height);
+    explicit Skyline(PixelSize size);
+
+    PixelSize size() const { return m_Size; }
 
     /// Nothing when there is no room.
     std::optional<PixelRect> Allocate(int width, int height);
-    void Clear();
 
 private:
     /// From `x` to the next step, everything above `y` is taken.
@@ -22,7 +23,7 @@ private:
         int x, y;
     };
 
-    int m_Width, m_Height;
+    PixelSize m_Size;
     std::vector<Step> m_Steps;
 };
 

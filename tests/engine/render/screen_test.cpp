@@ -57,7 +57,7 @@ TEST_F(ScreenTest, CamerasConvertBetweenWorldAndScreen) {
 
 TEST(SkylineTest, FillsMostOfThePageWithoutOverlap) {
     constexpr int kSide = 256;
-    Skyline page(kSide, kSide);
+    Skyline page({kSide, kSide});
     EXPECT_FALSE(page.Allocate(kSide + 1, 1));
     EXPECT_FALSE(page.Allocate(1, kSide + 1));
 

@@ -1,0 +1,221 @@
+#include "engine/render/rendering.h"
+
+#include <functional>
+
+#include "engine/render/camera.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/font.h"
+#include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/texture.h"
+#include "support/engine/engine_test.h"
+#include "support/engine/pictures.h"
+
+namespace Testing {
+namespace {
+
+using namespace Engine;
+
+constexpr Pixel kBlack{0, 0, 0, 255}, kWhite{255, 255, 255, 255};
+constexpr Pixel kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
+
+struct Painter : Renderer {
+    void Draw(DrawList& list) override { paint(list); }
+
+    std::function<void(DrawList&)> paint;
+};
+
+/// A black screen whose world units are its pixels.
+class RenderingTest : public EngineTest {
+protected:
+    RenderingTest() {
+        AddAsset("White.sprite", SpriteFile({.width = 128, .height = 128}, Filled(16, 16, kWhite)));
+        Build(R"({"position": [360, 640],
+                  "components": {"Camera": {"pixelsPerUnit": 1, "layers": [0], "background": "#000"}}})");
+    }
+
+    void Paint(std::function<void(DrawList&)> paint) {
+        Node::Create("Painter").AddComponent<Painter>().paint = std::move(paint);
+    }
+
+    SpriteRenderer& AddSquare(Vec2 centre, Color color, int order = 0) {
+        auto& square = Node::Create("Square").AddComponent<SpriteRenderer>();
+        square.node().SetPosition(centre);
+        square.SetSprite(Assets::Load<Sprite>("White"));
+        square.SetSize({100, 100});
+        square.SetColor(color);
+        square.SetSortingOrder(order);
+        return square;
+    }
+
+    /// Around all the pixels of one colour, in screen space.
+    static Rect BoundsOf(Pixel color) {
+        const Bitmap shot = Rendering::Capture();
+        Vec2 min{1e6, 1e6}, max;
+        for (int y = shot.height() - 200; y < shot.height(); ++y) {
+            for (int x = 0; x < 360; ++x) {
+                if (shot.At(x, y) != color) continue;
+                min = {std::min<float>(min.x, x), std::min<float>(min.y, shot.height() - y - 1)};
+                max = {std::max<float>(max.x, x + 1), std::max<float>(max.y, shot.height() - y)};
+            }
+        }
+        return Rect::FromCorners(min, max);
+    }
+};
+
+TEST_F(RenderingTest, LogicAloneNeverStartsVideo) {
+    AddSquare({100, 100}, {});
+    Texture::Decode(Filled(2, 2, kRed).EncodePng());
+    EXPECT_EQ(RenderTexture(4, 4).ReadPixels().At(0, 0), Pixel{});
+    EXPECT_GT(Font::Default().Advance(U'W', 20), Font::Default().Advance(U'i', 20));
+    RunFrames(3);
+    EXPECT_FALSE(Video::isStarted());
+}
+
+TEST_F(RenderingTest, DrawsBySortingOrderThenTreeThenCameraDepth) {
+    SpriteRenderer& red = AddSquare({100, 100}, {1, 0, 0}, 1);
+    SpriteRenderer& green = AddSquare({100, 100}, {0, 1, 0});
+    EXPECT_EQ(PixelAt({100, 100}), kRed);
+    red.SetSortingOrder(0);
+    EXPECT_EQ(PixelAt({100, 100}), kGreen);
+    green.node().SetSiblingIndex(0);
+    EXPECT_EQ(PixelAt({100, 100}), kRed);
+    red.SetEnabled(false);
+    EXPECT_EQ(PixelAt({100, 100}), kGreen);
+
+    AddSquare({100, 100}, {0, 0, 1}, -5).node().SetLayer(5);
+    EXPECT_EQ(PixelAt({100, 100}), kGreen);
+    Node& overlay = Build(R"({"position": [360, 640], "components": {"Camera": {"pixelsPerUnit": 1, "layers": [5]}}})");
+    EXPECT_EQ(PixelAt({100, 100}), kBlue);
+    overlay.GetComponent<Camera>()->SetDepth(-1);
+    EXPECT_EQ(PixelAt({100, 100}), kGreen);
+
+    green.node().Destroy();
+    RunFrames();
+    EXPECT_EQ(PixelAt({100, 100}), kBlack);
+}
+
+TEST_F(RenderingTest, SpritesTextAndBothBlendsShareOneDrawCall) {
+    Paint([](DrawList& list) {
+        list.DrawRect({0, 0, 200, 100}, {1, 0, 0});
+        list.DrawGlyph(Font::Default(), U'ã', {300, 300}, 40, {}, 2);
+        list.DrawSprite(*Assets::Load<Sprite>("White"), {0, 0, 100, 100}, {0, 0, 1, 0.6f});
+        list.SetBlend(Blend::Additive);
+        list.DrawSprite(*Assets::Load<Sprite>("White"), {100, 0, 100, 100}, {0, 0, 1, 0.6f});
+    });
+    EXPECT_EQ(PixelAt({50, 50}), (Pixel{102, 0, 153, 255}));
+    EXPECT_EQ(PixelAt({150, 50}), (Pixel{255, 0, 153, 255}));
+    EXPECT_EQ(Rendering::drawCalls(), 1);
+}
+
+TEST_F(RenderingTest, ClipsNestAndEnd) {
+    Paint([](DrawList& list) {
+        list.PushClip({10, 10, 100, 100});
+        list.PushClip({50, 0, 300, 60});
+        list.DrawRect({0, 0, 400, 200}, {1, 0, 0});
+        list.PushClip({300, 0, 10, 10});
+        list.DrawRect({0, 0, 400, 200}, {0, 1, 0});
+        for (int i = 0; i < 3; ++i) list.PopClip();
+        list.DrawRect({200, 150, 10, 10}, {0, 1, 0});
+    });
+    AddSquare({300, 50}, {0, 0, 1}).SetClip(Rect{300, 50, 90, 90});
+    EXPECT_EQ(BoundsOf(kRed), (Rect{50, 10, 60, 50}));
+    EXPECT_EQ(BoundsOf(kGreen), (Rect{200, 150, 10, 10}));
+    EXPECT_EQ(BoundsOf(kBlue), (Rect{300, 50, 50, 50}));
+}
+
+TEST_F(RenderingTest, NineSliceKeepsItsCornersUprightAndShrinksThemToFit) {
+    Bitmap picture = Filled(30, 30, kBlue);
+    for (int i = 0; i < 64; ++i) picture.Set(i % 8, i / 8, kRed);
+    const Sprite sprite(SpriteFile({{}, 30, 30, 10, 10, 10, 10}, picture));
+    Rect rect{20, 20, 300, 100};
+    Paint([&](DrawList& list) { list.DrawSliced(sprite, rect); });
+    EXPECT_EQ(BoundsOf(kRed), (Rect{20, 112, 8, 8}));
+    rect.height = 10;
+    EXPECT_NEAR(BoundsOf(kRed).width, 4, 1);
+}
+
+TEST_F(RenderingTest, LetteredSpritesFollowTheLanguage) {
+    const Sprite title(SpriteFile({.width = 10, .height = 10}, Filled(8, 8, kRed)) +
+                       SpriteFile({{'p', 't'}, 20, 10}, Filled(8, 8, kGreen)));
+    Paint([&](DrawList& list) { list.DrawSprite(title, Rect::FromCorners({}, title.size())); });
+    Sprite::SetLanguage("pt");
+    EXPECT_EQ(BoundsOf(kGreen), (Rect{0, 0, 20, 10}));
+    Sprite::SetLanguage("en");
+    EXPECT_EQ(BoundsOf(kRed), (Rect{0, 0, 10, 10}));
+}
+
+TEST_F(RenderingTest, AFrameThatOverflowsTheAtlasIsStillRight) {
+    constexpr int kCount = 9;
+    std::vector<std::unique_ptr<Sprite>> sprites;
+    const auto colorOf = [](int i) { return Pixel{static_cast<uint8_t>(20 * i), 200, 0, 255}; };
+    for (int i = 0; i < kCount; ++i) {
+        const int side = i == 0 ? 1100 : 1000;  // The first is too large for the atlas.
+        sprites.push_back(std::make_unique<Sprite>(SpriteFile({{}, 50, 50}, Filled(side, side, colorOf(i)))));
+    }
+    Paint([&](DrawList& list) {
+        list.DrawGlyph(Font::Default(), U'I', {100, 100}, 100, {1, 0, 0});
+        for (int i = 0; i < kCount; ++i) list.DrawSprite(*sprites[i], {i * 50.f, 0, 50, 50});
+        list.DrawGlyph(Font::Default(), U'I', {100, 100}, 100, {});
+    });
+    for (int frame = 0; frame < 2; ++frame) {
+        const Bitmap shot = Rendering::Capture();
+        for (int i = 0; i < kCount; ++i) EXPECT_EQ(shot.At(i * 50 + 25, 1255), colorOf(i)) << i;
+        EXPECT_EQ(shot.At(114, 1150), kWhite);
+        EXPECT_GT(Rendering::drawCalls(), 3);
+    }
+}
+
+TEST_F(RenderingTest, GlyphsStandOnTheBaselineInsideTheirOutlineAtAnyWindowSize) {
+    Font& font = Font::Default();
+    Paint([&](DrawList& list) {
+        list.DrawGlyph(font, U'H', {20, 20}, 80, {1, 0, 0}, 4);
+        list.DrawGlyph(font, U'H', {20, 20}, 80, {});
+        list.DrawGlyph(font, U'中', {100, 20}, 80, {0, 1, 0});
+    });
+    for (const float scale : {0.5f, 1.f, 2.f}) {
+        Screen::SetWindowSize(720 * scale, 1280 * scale);
+        const Rect letter = BoundsOf(kWhite), outline = BoundsOf(kRed);
+        EXPECT_NEAR(letter.y, 20 * scale, 1);
+        EXPECT_NEAR(letter.height, font.CapHeight(80) * scale, 2);
+        EXPECT_NEAR(letter.center().x, (20 + font.Advance(U'H', 80) / 2) * scale, 1.5f);
+        EXPECT_LE((outline.center() - letter.center()).length(), 1);
+        EXPECT_NEAR(outline.width - letter.width, 8 * scale, 1);
+        EXPECT_GT(BoundsOf(kGreen).width, 56 * scale);
+    }
+    EXPECT_NEAR(font.Advance(U'中', 80), 80, 0.1f);
+}
+
+TEST_F(RenderingTest, ACameraDrawsIntoATextureThatCanBeReadAndShown) {
+    auto target = std::make_shared<RenderTexture>(200, 200);
+    Build(R"({"components": {"Camera": {"pixelsPerUnit": 1, "layers": [9]}}})")
+        .GetComponent<Camera>()
+        ->SetTargetTexture(target);
+    AddSquare({-50, 50}, {1, 0, 0, 0.6f}).node().SetLayer(9);
+    Paint([&](DrawList& list) { list.DrawTexture(*target, {0, 0, 200, 200}); });
+
+    EXPECT_EQ(BoundsOf({153, 0, 0, 255}), (Rect{0, 100, 100, 100}));
+    const Bitmap pixels = target->ReadPixels();
+    EXPECT_EQ(pixels.At(50, 50), (Pixel{255, 0, 0, 153}));
+    EXPECT_EQ(pixels.At(50, 150), Pixel{});
+}
+
+TEST_F(RenderingTest, PicturesSurviveEncodingAndDamagedOnesAreRefused) {
+    const Pixel glass{200, 100, 50, 128};
+    const std::string png = Filled(3, 2, glass).EncodePng();
+    EXPECT_EQ(Texture::Decode(png)->ReadPixels().At(2, 1), glass);
+    EXPECT_NEAR(Bitmap::Decode(Filled(8, 8, kRed).EncodeJpeg()).At(4, 4).r, 255, 3);
+    EXPECT_THROW(Texture::Decode("<html>"), std::runtime_error);
+    EXPECT_THROW(Texture::Decode(png.substr(0, 40)), std::runtime_error);
+
+    std::string file = SpriteFile({{}, 10, 10}, Filled(3, 2, glass));
+    EXPECT_THROW(Sprite(file.substr(0, file.size() - 1)), std::runtime_error);
+    file[sizeof(SpriteHeader)] = '?';
+    const Sprite damaged(file);
+    Paint([&](DrawList& list) { list.DrawSprite(damaged, {0, 0, 10, 10}); });
+    ExpectException("Not a PNG");
+    EXPECT_EQ(PixelAt({5, 5}), kBlack);
+}
+
+}  // namespace
+}  // namespace Testing
