@@ -58,7 +58,7 @@ constexpr std::pair<std::string_view, std::string_view> kLanguages[] = {
     {"vi", "Vietnamese"},
 };
 
-Display s_Display;
+float s_Dpi = 0;
 Backend s_Backend;
 std::string s_Clipboard;
 bool s_NetworkReachable = true;
@@ -79,16 +79,12 @@ utsname System() {
 
 }  // namespace
 
-const Display& display() {
-    return s_Display;
-}
-
-void SetDisplay(const Display& display) {
-    s_Display = display;
-}
-
 float dpi() {
-    return s_Display.dpi > 0 ? s_Display.dpi : kDefaultDpi;
+    return s_Dpi > 0 ? s_Dpi : kDefaultDpi;
+}
+
+void SetDpi(float dpi) {
+    s_Dpi = dpi;
 }
 
 std::string uniqueId() {

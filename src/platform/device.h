@@ -10,19 +10,9 @@ namespace Platform::Device {
 
 inline constexpr float kDefaultDpi = 160;
 
-/// The surface the game is shown on. The window keeps it up to date.
-struct Display {
-    int width = 720;
-    int height = 1280;
-    /// 0 when unknown.
-    float dpi = 0;
-};
-
-const Display& display();
-void SetDisplay(const Display& display);
-
-/// The display's dots per inch, or `kDefaultDpi` when it does not say.
+/// Logical pixels per inch: what the window last reported, or `kDefaultDpi` when that was not above 0.
 float dpi();
+void SetDpi(float dpi);
 
 /// 32 hexadecimal digits, drawn once per data folder. It tells nothing about the computer or its user.
 std::string uniqueId();

@@ -5,12 +5,18 @@
 
 #include <cxxabi.h>
 
+#include "platform/text/strings.h"
+
 namespace Platform {
 
 std::string TypeName(const std::type_info& type) {
     const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
                                                       std::free);
     return name ? name.get() : type.name();
+}
+
+std::string DottedTypeName(const std::type_info& type) {
+    return ReplaceAll(TypeName(type), "::", ".");
 }
 
 std::string ShortTypeName(const std::type_info& type) {

@@ -1,8 +1,10 @@
 #include "platform/time/date_time.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <chrono>
+#include <span>
 #include <stdexcept>
 
 #include <fmt/core.h>
@@ -13,6 +15,12 @@ namespace {
 constexpr int kLastYear = 9999;
 constexpr std::size_t kFractionDigits = 7;
 constexpr std::chrono::sys_days kFirstDay = std::chrono::year(1) / 1 / 1;
+constexpr std::size_t kNameWidth = 4;
+constexpr std::array<std::string_view, 7> kDayNames = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                                       "Thursday", "Friday", "Saturday"};
+constexpr std::array<std::string_view, 12> kMonthNames = {"January",   "February", "March",    "April",
+                                                          "May",       "June",     "July",     "August",
+                                                          "September", "October",  "November", "December"};
 
 std::chrono::year_month_day Civil(DateTime moment) {
     return kFirstDay + std::chrono::days(moment.ticks() / kTicksPerDay);
@@ -39,6 +47,26 @@ struct Scanner {
         return std::from_chars(digits.data(), digits.data() + digits.size(), value).ec == std::errc();
     }
 
+    /// `number` becomes the name's place in the list, counted from 1.
+    bool Name(std::span<const std::string_view> names, int& number) {
+        const auto name = std::ranges::find_if(names, [this](std::string_view n) { return rest.starts_with(n); });
+        if (name == names.end()) return false;
+        rest.remove_prefix(name->size());
+        number = static_cast<int>(name - names.begin()) + 1;
+        return true;
+    }
+
+    bool Date(int& year, int& month, int& day) {
+        if (int weekday = 0; Name(kDayNames, weekday)) {
+            return Skip(",") && Skip(" ") && Number(day) && Skip(" ") && Name(kMonthNames, month) && Skip(" ") &&
+                   Number(year);
+        }
+        const auto three = [this](int& a, int& b, int& c) {
+            return Number(a) && Skip("-/") && Number(b) && Skip("-/") && Number(c);
+        };
+        return rest.find_first_of("-/") == 4 ? three(year, month, day) : three(month, day, year);
+    }
+
     TimeSpan Fraction() {
         std::string digits(Digits());
         digits.resize(kFractionDigits, '0');
@@ -50,8 +78,8 @@ std::string FormatPart(DateTime moment, char letter, std::size_t width) {
     const auto padded = [width](int value) { return fmt::format("{:0{}}", value, width); };
     switch (letter) {
         case 'y': return padded(width <= 2 ? moment.year() % 100 : moment.year());
-        case 'M': return padded(moment.month());
-        case 'd': return padded(moment.day());
+        case 'M': return width < kNameWidth ? padded(moment.month()) : std::string(kMonthNames[moment.month() - 1]);
+        case 'd': return width < kNameWidth ? padded(moment.day()) : std::string(kDayNames[moment.dayOfWeek()]);
         case 'H': return padded(moment.hour());
         case 'h': return padded((moment.hour() + 11) % 12 + 1);
         case 'm': return padded(moment.minute());
@@ -83,10 +111,9 @@ std::optional<DateTime> DateTime::From(int year, int month, int day, int hour, i
 }
 
 std::optional<DateTime> DateTime::Parse(std::string_view text) {
-    const bool yearFirst = text.find_first_of("-/") == 4;
     Scanner in{text};
-    int a = 0, b = 0, c = 0;
-    if (!(in.Number(a) && in.Skip("-/") && in.Number(b) && in.Skip("-/") && in.Number(c))) return std::nullopt;
+    int year = 0, month = 0, day = 0;
+    if (!in.Date(year, month, day)) return std::nullopt;
 
     int hour = 0, minute = 0, second = 0;
     TimeSpan fraction;
@@ -97,7 +124,7 @@ std::optional<DateTime> DateTime::Parse(std::string_view text) {
     }
     if (!in.rest.empty()) return std::nullopt;
 
-    const auto moment = yearFirst ? From(a, b, c, hour, minute, second) : From(c, a, b, hour, minute, second);
+    const auto moment = From(year, month, day, hour, minute, second);
     return moment ? std::optional(*moment + fraction) : std::nullopt;
 }
 

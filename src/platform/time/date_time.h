@@ -20,8 +20,8 @@ public:
     /// Nothing for a date or time that does not exist. Years run from 1 to 9999.
     static std::optional<DateTime> From(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 
-    /// Reads "2026-03-01", "2026/3/1" or "03/01/2026" (month first), then an optional "10:00", "10:00:00" or
-    /// "10:00:00.250" after a space or a "T".
+    /// Reads "2026-03-01", "2026/3/1", "03/01/2026" (month first) or "Sunday, 01 March 2026", then an optional
+    /// "10:00", "10:00:00" or "10:00:00.250" after a space or a "T".
     static std::optional<DateTime> Parse(std::string_view text);
 
     static constexpr DateTime UnixEpoch() { return DateTime(621'355'968'000'000'000); }
@@ -49,8 +49,13 @@ public:
     constexpr DateTime AddSeconds(double count) const { return *this + TimeSpan::FromSeconds(count); }
 
     /// Runs of y, M, d, H, h (1 to 12), m, s and f (fractions of a second) stand for the parts, padded to the run's
-    /// length; "yy" is the year in its century. Other characters stand for themselves.
+    /// length; "yy" is the year in its century, "dddd" and "MMMM" are English names. Other characters stand for
+    /// themselves.
     std::string ToString(std::string_view pattern = "MM/dd/yyyy HH:mm:ss") const;
+
+    /// The forms in which dates are stored. No locale changes them, and `Parse` reads them back.
+    std::string ToShortDateString() const { return ToString("MM/dd/yyyy"); }
+    std::string ToLongDateString() const { return ToString("dddd, dd MMMM yyyy"); }
 
     constexpr DateTime operator+(TimeSpan span) const { return DateTime(m_Ticks + span.ticks()); }
     constexpr DateTime operator-(TimeSpan span) const { return DateTime(m_Ticks - span.ticks()); }
