@@ -5,7 +5,6 @@
 #include <utility>
 
 #include "engine/base/guard.h"
-#include "platform/device.h"
 
 namespace Engine {
 
@@ -21,7 +20,6 @@ void Screen::SetWindowSize(int width, int height) {
 
     const float logicalHeight = std::max(kMinHeight, std::round(height * kWidth / used));
     if (std::exchange(s_Height, logicalHeight) == logicalHeight) return;
-    Platform::Device::SetDisplay({static_cast<int>(kWidth), static_cast<int>(s_Height)});
     onResized().ForEach([](const Action& listener) { Guarded(listener); });
 }
 
