@@ -1,9 +1,12 @@
 #include "engine/runtime.h"
 
+#include "engine/animation/animation.h"
 #include "engine/assets/asset_name.h"
 #include "engine/assets/data_asset.h"
+#include "engine/audio/audio.h"
 #include "engine/input/gestures.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/render/rendering.h"
 #include "engine/scene/routine_runner.h"
 #include "engine/scene/scene.h"
@@ -22,11 +25,17 @@ Runtime::Runtime() {
     }
     Assets::RegisterKind(".data.json", &DataAsset::Decode);
     Rendering::Register();
+    Animation::Register();
+    Physics::Register();
+    Audio::Register();
 }
 
 Runtime::~Runtime() {
     Quit();
     Scene::DestroyAll();
+    Animation::Shutdown();
+    Physics::Shutdown();
+    Audio::CloseDevice();
     Assets::Clear();
     // Destroy hooks may have written to the preferences too.
     Platform::Preferences::Save();
@@ -39,12 +48,11 @@ void Runtime::Frame() {
     // Input, web requests and physics.
     Input::BeginFrame();
     Gestures::Dispatch();
+    Physics::Update();
 
     Scene::Update();
     RoutineRunner::StepFrame();
-
-    // Tweens, clips and sound.
-
+    Animation::StepTweens();
     Scene::LateUpdate();
 
     // Layout.
@@ -55,6 +63,7 @@ void Runtime::Frame() {
 
 void Runtime::SetPaused(bool paused) {
     if (std::exchange(m_IsPaused, paused) == paused) return;
+    Audio::SetPaused(paused);
     Scene::NotifyPause(paused);
     if (paused) Platform::Preferences::Save();
 }

@@ -3,6 +3,9 @@
 /// The sound output as a whole. Until `OpenDevice`, which only the windowed program calls, everything plays silently.
 namespace Engine::Audio {
 
+/// Registers the component and asset kind of this folder.
+void Register();
+
 /// Without a usable device this logs one warning, and the game stays silent.
 void OpenDevice();
 void CloseDevice();

@@ -11,6 +11,7 @@
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/base/math.h"
+#include "engine/scene/component_registry.h"
 #include "platform/console.h"
 
 namespace Engine {
@@ -105,6 +106,12 @@ void Mixer::Stop(const AudioSource& source, bool includeOneShots) {
         Mix_HaltChannel(index);
         channel = {};
     });
+}
+
+void Audio::Register() {
+    ComponentRegistry::Add<AudioSource>();
+    Assets::RegisterKind(
+        ".wav", [](const AssetFile& file) -> std::shared_ptr<Asset> { return AudioClip::FromWav(file.bytes); });
 }
 
 void Audio::OpenDevice() {
