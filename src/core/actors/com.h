@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/base/defines.h"
 #include "core/engine_names.h"
 #include "engine/scene/component.h"
 
@@ -10,15 +11,13 @@ class AbstractActor;
 /// A part of an actor. It is woken before it is started, however late it is added.
 class ICom {
 public:
-    static constexpr int kDefaultComOrder = 100;
-
     virtual ~ICom() = default;
 
     /// Null before the component is woken and after it is destroyed.
     AbstractActor* actor() const { return m_Actor; }
 
     /// Of two plain components, the one with the higher order is updated first.
-    virtual int comOrder() const { return kDefaultComOrder; }
+    virtual int comOrder() const { return ComOrderDefine::DEFAULT; }
 
     void AwakeCom(AbstractActor& actor);
     virtual void OnComStart() {}

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-/// The fixed folders. Each path is worked out on first use, on any thread, and ends with its separator.
+/// The fixed folders. Each path is worked out on first use, on any thread, and a file name can be appended to it.
 namespace Dorvi::FilePath {
 
 const std::string& persistentDataPath();

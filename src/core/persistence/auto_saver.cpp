@@ -1,0 +1,31 @@
+#include "core/persistence/auto_saver.h"
+
+#include "core/events/event_ids.h"
+#include "core/events/event_system.h"
+#include "core/time/timer.h"
+
+namespace Dorvi {
+
+void AutoSaver::SetOn(bool on) {
+    if (on == m_AutoSave) return;
+    m_AutoSave = on;
+    if (on) {
+        EventSystem::S()->Register(EngineEventID::OnAfterApplicationPauseChange, {this, &AutoSaver::OnPauseChange});
+        EventSystem::S()->Register(EngineEventID::OnApplicationQuit, {this, &AutoSaver::OnQuit});
+        m_AutoSaveTimer = Timer::S()->Post2Really({this, [this](int) { m_Save(); }}, kIntervalSeconds, -1);
+    } else {
+        EventSystem::S()->UnRegister(EngineEventID::OnAfterApplicationPauseChange, {this, &AutoSaver::OnPauseChange});
+        EventSystem::S()->UnRegister(EngineEventID::OnApplicationQuit, {this, &AutoSaver::OnQuit});
+        Timer::Cancel(std::exchange(m_AutoSaveTimer, -1));
+    }
+}
+
+void AutoSaver::OnPauseChange(int, const Engine::Args& args) {
+    if (args[0].As<bool>()) m_Save();
+}
+
+void AutoSaver::OnQuit(int, const Engine::Args&) {
+    m_Save();
+}
+
+}  // namespace Dorvi
