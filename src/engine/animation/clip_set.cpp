@@ -67,7 +67,7 @@ Track ReadTrack(const FieldSource& source) {
 
     // In the order of `Track::Property`.
     Vec2 position;
-    Vec3 scale = Vec3::All(1);
+    Vec2 scale;
     float rotation = 0;
     bool active = false;
     Fields properties =

@@ -41,7 +41,7 @@ TrackTarget::TrackTarget(const Track& track, Node& root) : m_Property(track.prop
     switch (m_Property) {
         case Track::Property::Position: m_Rest = m_RestPosition; break;
         case Track::Property::Offset: m_Rest = Vec2(); break;
-        case Track::Property::Scale: m_Rest = m_Node->localScale(); break;
+        case Track::Property::Scale: m_Rest = m_Node->localScale().xy(); break;
         case Track::Property::Rotation: m_Rest = m_Node->localRotation(); break;
         case Track::Property::Active: m_Rest = m_Node->activeSelf(); break;
         case Track::Property::ComponentField:
@@ -58,7 +58,7 @@ void TrackTarget::Write(const TrackValue& value) const {
     switch (m_Property) {
         case Track::Property::Position: m_Node->SetAnchoredPosition(std::get<Vec2>(value)); break;
         case Track::Property::Offset: m_Node->SetAnchoredPosition(m_RestPosition + std::get<Vec2>(value)); break;
-        case Track::Property::Scale: m_Node->SetLocalScale(std::get<Vec3>(value)); break;
+        case Track::Property::Scale: m_Node->SetLocalScale({std::get<Vec2>(value), m_Node->localScale().z}); break;
         case Track::Property::Rotation: m_Node->SetLocalRotation(std::get<float>(value)); break;
         case Track::Property::Active: m_Node->SetActive(std::get<bool>(value)); break;
         case Track::Property::ComponentField: {
