@@ -107,8 +107,8 @@ void MixVoice(Samples& mix, const Voice& voice) {
 /// A small room: parallel damped echoes of lengths that share no factor.
 void AddReverb(Samples& mix, double amount) {
     constexpr size_t kDelays[] = {1433, 1601, 1867, 2053, 2251, 2399};
-    constexpr float kFeedback = 0.74F;
-    constexpr float kDamping = 0.35F;
+    constexpr float kFeedback = 0.74f;
+    constexpr float kDamping = 0.35f;
     mix.resize(mix.size() + SampleAt(kReverbTail));
     const Samples dry = mix;
     const auto gain = static_cast<float>(amount / std::size(kDelays));
