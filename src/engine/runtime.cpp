@@ -12,6 +12,9 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "engine/scene/time.h"
+#include "engine/ui/layout_group.h"
+#include "engine/ui/pointer_router.h"
+#include "engine/ui/toolkit.h"
 #include "platform/preferences.h"
 
 namespace Engine {
@@ -28,6 +31,7 @@ Runtime::Runtime() {
     Animation::Register();
     Physics::Register();
     Audio::Register();
+    RegisterUIToolkit();
 }
 
 Runtime::~Runtime() {
@@ -49,13 +53,14 @@ void Runtime::Frame() {
     Input::BeginFrame();
     Gestures::Dispatch();
     Physics::Update();
+    PointerRouter::Dispatch();
 
     Scene::Update();
     RoutineRunner::StepFrame();
     Animation::StepTweens();
     Scene::LateUpdate();
 
-    // Layout.
+    LayoutController::ArrangeAll();
 
     RoutineRunner::StepEndOfFrame();
     Scene::FreeDestroyed();

@@ -29,6 +29,8 @@ public:
     Camera* camera() const;
     void SetCamera(Camera* camera);
     Canvas& rootCanvas();
+    /// False for a canvas that is part of an outer one.
+    bool drawsItself() const { return m_OverrideSorting || !outerCanvas(); }
 
     /// The topmost node of this canvas that takes a touch at the point.
     Node* TopHit(Vec2 screenPoint, const Camera& camera);

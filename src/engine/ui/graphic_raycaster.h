@@ -8,6 +8,7 @@
 namespace Engine {
 
 class Camera;
+class TouchArea;
 
 /// Lets the UI on and under its node be touched. The nearest raycaster above a graphic decides, by being enabled.
 class GraphicRaycaster final : public Component {
@@ -16,8 +17,8 @@ public:
     /// It answers even while it is disabled.
     void Raycast(Vec2 screenPoint, std::vector<Node*>& hits) const;
 
-    /// Whether no filter on or above the node lets a touch at this point fall through.
-    static bool PassesFilters(const Node& node, Vec2 screenPoint, const Camera& camera);
+    /// Whether an area of the node covers the point, and no filter on or above the node lets the touch fall through.
+    static bool Hits(const Node& node, const TouchArea& area, Vec2 screenPoint, const Camera& camera);
 };
 
 }  // namespace Engine

@@ -5,7 +5,6 @@
 namespace Engine {
 
 class Camera;
-class Node;
 
 /// What the finger did, in logical screen pixels. Good for the handler's call only.
 struct PointerEvent {

@@ -4,6 +4,8 @@
 
 namespace Engine {
 
+class Node;
+
 /// Turns the finger and the wheel into pointer events for the UI.
 namespace PointerRouter {
 

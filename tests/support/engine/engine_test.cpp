@@ -1,9 +1,12 @@
 #include "support/engine/engine_test.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/rendering.h"
 #include "engine/render/screen.h"
+#include "engine/input/input.h"
+#include "engine/ui/screen_space.h"
 #include "platform/files/file.h"
 
 namespace Testing {
@@ -25,6 +28,42 @@ void EngineTest::RunSeconds(double seconds) {
 bool EngineTest::RunUntil(const Callback<bool()>& isDone, double seconds) {
     for (long left = std::lround(seconds / kFrameSeconds); left > 0 && !isDone(); --left) RunFrames();
     return isDone();
+}
+
+void EngineTest::Tap(Vec2 screenPoint) {
+    Input::PostTap(screenPoint);
+    RunInput();
+}
+
+void EngineTest::Tap(const Node& node) {
+    Tap(ScreenCenter(node));
+}
+
+void EngineTest::Drag(Vec2 from, Vec2 to, double seconds, double restSeconds) {
+    Input::PostPointerDown(from);
+    RunInput();
+    const long steps = std::max(1L, std::lround(seconds / kFrameSeconds));
+    for (long step = 1; step <= steps; ++step) {
+        Input::PostPointerMove(Lerp(from, to, static_cast<float>(step) / steps));
+        RunInput();
+    }
+    RunSeconds(restSeconds);
+    Input::PostPointerUp(to);
+    RunInput();
+}
+
+void EngineTest::Type(std::string text) {
+    Input::PostText(std::move(text));
+    RunInput();
+}
+
+void EngineTest::PressKey(Key key) {
+    Input::PostKeyPress(key);
+    RunInput();
+}
+
+void EngineTest::RunInput() {
+    while (Input::hasPending()) RunFrames();
 }
 
 std::shared_ptr<Asset> EngineTest::AddAsset(std::string_view fileName, std::string_view text) {

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/input/key.h"
 #include "engine/render/bitmap.h"
 #include "engine/runtime.h"
 #include "engine/scene/component_registry.h"
@@ -22,6 +23,16 @@ protected:
     void RunSeconds(double seconds);
     /// Runs frames until `isDone` says so; false when `seconds` pass first.
     bool RunUntil(const Engine::Callback<bool()>& isDone, double seconds = 10);
+
+    /// Real touches, which land on whatever is on top. Each runs the frames that it takes.
+    void Tap(Engine::Vec2 screenPoint);
+    void Tap(const Engine::Node& node);
+    /// Moves evenly for `seconds` and rests for `restSeconds` before it lets go; with no rest it is a flick.
+    void Drag(Engine::Vec2 from, Engine::Vec2 to, double seconds = 0.2, double restSeconds = 1);
+    void Type(std::string text);
+    void PressKey(Engine::Key key);
+    /// Runs frames until everything posted to `Input` has been seen.
+    void RunInput();
 
     /// Decodes a file given as text, such as "Box.template.json", and makes it findable by name.
     std::shared_ptr<Engine::Asset> AddAsset(std::string_view fileName, std::string_view text);

@@ -43,8 +43,9 @@ private:
     void Apply(const Keystroke& keystroke);
     void Replace(size_t begin, size_t end, std::string_view typed);
     void MoveCaret(size_t index);
+    size_t IndexAt(Vec2 screenPoint) const;
     void ShowText();
-    void PaintCaret(DrawList& list, Color color) const;
+    void PaintCaret(DrawList& list, Color tint) const;
 
     std::string m_Text;
     Ref<Text> m_Label;

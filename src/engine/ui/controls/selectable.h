@@ -41,11 +41,11 @@ private:
     bool m_Interactable = true;
     float m_PressScale;
     Vec2 m_TouchPadding;
-    Color m_DisabledColor{0.66f, 0.66f, 0.72f, 0.85f};
+    Color m_DisabledColor{0.66f, 0.66f, 0.72f, 1};
     std::shared_ptr<Sprite> m_DisabledSprite;
 
     bool m_IsPressed = false;
-    double m_ChangedAt = -1;
+    double m_ReleasedAt = -1;
 };
 
 }  // namespace Engine

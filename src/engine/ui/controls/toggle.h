@@ -17,6 +17,7 @@ public:
     void SetIsOn(bool on) { Set(on, true); }
     void SetIsOnWithoutNotify(bool on) { Set(on, false); }
     ToggleGroup* group() const;
+    /// A toggle that is on goes off when it joins a group that has one on already.
     void SetGroup(ToggleGroup* group);
 
     void OnPointerClick(const PointerEvent& event) override;

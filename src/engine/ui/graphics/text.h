@@ -43,10 +43,12 @@ public:
     bool overflows() const;
     /// The foot of the gap before a character, in the node's space. Past the last character is the end.
     Vec2 PenAt(size_t index) const;
+    /// As laid out for the node's present size.
+    const TextLayout& layout() const;
 
     void Paint(DrawList& list, Color tint) const override;
     void Bind(Fields& fields) override;
-    void OnFieldsChanged() override;
+    void OnFieldsChanged() override { Invalidate(); }
 
 private:
     /// The outcome of fitting the text into an area.
@@ -56,11 +58,14 @@ private:
         bool overflows = false;
     };
 
-    TextLayout& ReadLayout() const;
+    void Invalidate();
+    void ReadIfChanged() const;
     const Fit& fit() const;
+    bool WrapTo(float width, float size) const;
     bool FitsAt(float size, Vec2 area) const;
     float lineHeight() const;
     Vec2 LineStart(size_t line) const;
+    void PaintLayer(DrawList& list, Vec2 offset, Color color, float outline) const;
     template <class Visit>
     void ForEachCharacter(Visit visit) const;
 

@@ -43,14 +43,14 @@ public:
     bool Wrap(float maxWidth);
 
     const std::vector<Character>& characters() const { return m_Characters; }
-    /// There is always at least one.
+    /// At least one, after `Wrap`.
     const std::vector<Line>& lines() const { return m_Lines; }
     float width() const;
     float WidthOf(size_t begin, size_t end) const;
 
 private:
     bool ReadTag(std::string_view tag, const Style& style);
-    void Append(Character character);
+    void Append(char32_t code, int sprite, float advance, const Style& style);
     bool MayBreakBefore(size_t index) const;
     void AddWrappedLine(size_t begin, size_t end);
 

@@ -1,0 +1,113 @@
+#include "engine/ui/ui_element.h"
+
+#include <utility>
+#include <vector>
+
+#include "engine/animation/tweens.h"
+#include "engine/scene/fields.h"
+
+namespace Engine {
+namespace {
+
+constexpr float kShowSeconds = 0.3f;
+constexpr float kHideSeconds = 0.2f;
+constexpr float kSpringFromScale = 0.7f;
+
+std::vector<UIElement*> s_Enabled;
+
+/// A copy, since the listeners of one element may switch others.
+std::vector<Ref<UIElement>> EnabledNamed(std::string_view name) {
+    std::vector<Ref<UIElement>> named;
+    for (UIElement* element : s_Enabled) {
+        if (element->elementName() == name) named.emplace_back(element);
+    }
+    return named;
+}
+
+}  // namespace
+
+void UIElement::ShowNamed(std::string_view name, std::string_view category, bool instant) {
+    for (const Ref<UIElement>& element : EnabledNamed(name)) {
+        if (element->m_Category == category) element->Show(instant);
+    }
+}
+
+void UIElement::HideNamed(std::string_view name, std::string_view category, bool instant) {
+    for (const Ref<UIElement>& element : EnabledNamed(name)) {
+        if (element->m_Category == category) element->Hide(instant);
+    }
+}
+
+void UIElement::Show(bool instant) {
+    m_Presence = 0;
+    Play(true, instant);
+}
+
+void UIElement::Hide(bool instant) {
+    if (m_IsVisible) Play(false, instant);
+}
+
+void UIElement::Play(bool visible, bool instant) {
+    m_IsInitialized = true;
+    m_IsVisible = visible;
+    m_Animation.End();
+
+    const auto setPresence = [this](float presence) { m_Presence = presence; };
+    const Ease showEase = m_Style == Style::Spring ? Ease::OutBack : Ease::OutCubic;
+    const Tween tween = Tweens::Number(*this, m_Presence, visible ? 1 : 0, visible ? kShowSeconds : kHideSeconds, setPresence)
+                            .SetEase(visible ? showEase : Ease::InQuad)
+                            .SetUnscaledTime()
+                            .SetOwner(m_Animation)
+                            .OnComplete({this, [this, visible] { (visible ? onInAnimationsFinish : onOutAnimationsFinish)(); }});
+    (visible ? onInAnimationsStart : onOutAnimationsStart)();
+    if (instant) tween.Complete();
+}
+
+const std::string& UIElement::elementName() const {
+    return m_ElementName.empty() ? node().name() : m_ElementName;
+}
+
+void UIElement::Initialize() {
+    m_IsInitialized = true;
+    if (m_StartHidden) {
+        m_Animation.End();
+        m_IsVisible = false;
+        m_Presence = 0;
+    }
+    if (m_AnimateAtStart) Show();
+}
+
+void UIElement::Modify(DrawState& state) const {
+    if (m_Presence == 1) return;
+    const Rect bounds = node().worldBounds();
+    const float absence = 1 - m_Presence;
+    switch (m_Style) {
+        case Style::Spring: state.Warp(bounds.center(), Lerp(kSpringFromScale, 1.f, m_Presence)); break;
+        case Style::SlideUp: state.Warp({}, 1, {0, -bounds.height * absence}); break;
+        case Style::SlideLeft: state.Warp({}, 1, {bounds.width * absence, 0}); break;
+        case Style::Fade: break;
+    }
+    const bool fades = m_Style == Style::Spring || m_Style == Style::Fade;
+    if (fades || m_Presence <= 0) state.tint.a *= Clamp01(m_Presence);
+}
+
+void UIElement::Bind(Fields& fields) {
+    fields("elementName", m_ElementName)("category", m_Category)("style", m_Style);
+    fields("startHidden", m_StartHidden)("animateAtStart", m_AnimateAtStart);
+}
+
+void UIElement::OnEnable() {
+    s_Enabled.push_back(this);
+    // Now rather than in `OnStart`, or it would be seen for a frame.
+    if (!m_IsInitialized && (m_StartHidden || m_AnimateAtStart)) m_Presence = 0;
+}
+
+void UIElement::OnStart() {
+    if (!m_IsInitialized) Initialize();
+}
+
+void UIElement::OnDisable() {
+    std::erase(s_Enabled, this);
+}
+
+}  // namespace Engine
