@@ -52,8 +52,8 @@ void Runtime::Frame() {
     // Input, web requests and physics.
     Input::BeginFrame();
     Gestures::Dispatch();
-    Physics::Update();
     PointerRouter::Dispatch();
+    Physics::Update();
 
     Scene::Update();
     RoutineRunner::StepFrame();

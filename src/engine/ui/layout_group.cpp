@@ -43,12 +43,15 @@ void ContentFitter::Arrange() {
     if (!m_Source) m_Source = node().GetComponent<Graphic>();
     if (!m_Source) return;
     // The width first, as the height of a text depends on it.
-    if (m_Width) node().SetSize({m_Source->preferredWidth() + 2 * m_Padding.x, node().size().y});
+    if (m_Width) {
+        const float width = m_Source->preferredWidth() + 2 * m_Padding.x;
+        node().SetSize({m_MaxWidth > 0 ? std::min(width, m_MaxWidth) : width, node().size().y});
+    }
     if (m_Height) node().SetSize({node().size().x, m_Source->preferredHeight() + 2 * m_Padding.y});
 }
 
 void ContentFitter::Bind(Fields& fields) {
-    fields("source", m_Source)("width", m_Width)("height", m_Height)("padding", m_Padding);
+    fields("source", m_Source)("width", m_Width)("height", m_Height)("maxWidth", m_MaxWidth)("padding", m_Padding);
 }
 
 void LayoutGroup::Bind(Fields& fields) {
@@ -58,7 +61,8 @@ void LayoutGroup::Bind(Fields& fields) {
 
 Rect LayoutGroup::PlaceBlock(Vec2 size) {
     const Vec2 fitted = size + m_Padding * 2, present = node().size();
-    if (m_FitWidth || m_FitHeight) node().SetSize({m_FitWidth ? fitted.x : present.x, m_FitHeight ? fitted.y : present.y});
+    if (m_FitWidth || m_FitHeight)
+        node().SetSize({m_FitWidth ? fitted.x : present.x, m_FitHeight ? fitted.y : present.y});
     const Rect area = node().rect();
     return AlignedIn(Rect::FromCorners(area.min() + m_Padding, area.max() - m_Padding), size, m_Alignment);
 }

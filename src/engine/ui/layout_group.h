@@ -30,6 +30,8 @@ private:
     Ref<Graphic> m_Source;
     bool m_Width = true;
     bool m_Height = false;
+    /// No limit at 0.
+    float m_MaxWidth = 0;
     Vec2 m_Padding;
 };
 
