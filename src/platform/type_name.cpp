@@ -9,10 +9,14 @@
 
 namespace Platform {
 
-std::string TypeName(const std::type_info& type) {
-    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(type.name(), nullptr, nullptr, nullptr),
+std::string Demangle(const char* symbol) {
+    const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(symbol, nullptr, nullptr, nullptr),
                                                       std::free);
-    return name ? name.get() : type.name();
+    return name ? name.get() : symbol;
+}
+
+std::string TypeName(const std::type_info& type) {
+    return Demangle(type.name());
 }
 
 std::string DottedTypeName(const std::type_info& type) {

@@ -5,6 +5,9 @@
 
 namespace Platform {
 
+/// A symbol as it is written in code, or as it came when it is not a C++ one.
+std::string Demangle(const char* symbol);
+
 /// The name of a type as it is written in code: "Dorvi::Timer".
 std::string TypeName(const std::type_info& type);
 
