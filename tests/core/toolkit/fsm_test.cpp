@@ -1,0 +1,60 @@
+#include "core/toolkit/fsm_state_machine.h"
+#include "support/platform/platform_test.h"
+
+namespace Dorvi {
+namespace {
+
+enum class Mood { Calm, Angry, Lost };
+
+/// The entity is the record of the hooks that ran.
+struct Noting : FSMState<std::string> {
+    void Enter(std::string& calls) override { calls += "+" + stateName(); }
+    void Execute(std::string& calls, float) override { calls += "*" + stateName(); }
+    void Exit(std::string& calls) override { calls += "-" + stateName(); }
+};
+struct Calm : Noting {};
+struct Angry : Noting {};
+
+struct FsmTest : Testing::PlatformTest {
+    FsmTest() {
+        factory->RegisterCreator(Mood::Calm, [] { return std::make_shared<Calm>(); });
+        factory->RegisterCreator(Mood::Angry, [] { return std::make_shared<Angry>(); });
+        machine.SetStateFactory(factory);
+    }
+
+    std::string calls;
+    FSMStateMachine<std::string>::Factory factory = std::make_shared<FSMStateFactory<std::string>>(false);
+    FSMStateMachine<std::string> machine{calls};
+};
+
+TEST_F(FsmTest, ChangesRevertsAndRunsTheGlobalStateFirst) {
+    machine.SetCurrentStateByID(Mood::Calm);
+    machine.SetCurrentStateByID(Mood::Calm);
+    EXPECT_EQ(m_Log.Count("Change To SameState!"), 1);
+    machine.SetCurrentStateByID(Mood::Angry);
+    machine.RevertToPreviousState();
+    EXPECT_EQ(std::exchange(calls, ""), "+Calm-Calm+Angry-Angry+Calm");
+    EXPECT_EQ(machine.previousState()->stateName(), "Angry");
+
+    machine.SetGlobalStateByID(Mood::Angry);
+    machine.SetGlobalStateByID(Mood::Angry);
+    machine.UpdateState(0);
+    machine.SetIsRunning(false);
+    machine.UpdateState(0);
+    EXPECT_EQ(calls, "+Angry-Angry+Angry*Angry*Calm");
+}
+
+TEST_F(FsmTest, TheFactoryCachesUnlessForcedAndReportsAnUnknownKey) {
+    const auto forced = factory->GetState(Mood::Calm, true);
+    EXPECT_EQ(factory->GetStateFromCache(Mood::Calm), nullptr);
+    EXPECT_NE(factory->GetState(Mood::Calm), forced);
+    EXPECT_EQ(factory->GetState(Mood::Calm), factory->GetState(0));
+
+    EXPECT_EQ(FSMStateFactory<std::string>(true).GetState(Mood::Angry), nullptr);
+    ExpectWarning("Not Find State Creator For: Lost");
+    ExpectWarning("Not Find State By ID:Lost");
+    machine.SetCurrentStateByID(Mood::Lost);
+}
+
+}  // namespace
+}  // namespace Dorvi
