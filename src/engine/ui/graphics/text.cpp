@@ -13,6 +13,10 @@
 namespace Engine {
 namespace {
 
+/// Bold strokes grow by this share of the font size on each side. In smaller text that would fill the counters.
+constexpr float kBoldShare = 0.026f;
+constexpr float kMinBoldSize = 28;
+
 constexpr float kUnlimited = std::numeric_limits<float>::infinity();
 /// Keeps rounding from wrapping a text whose node was sized to it.
 constexpr float kSlack = 0.5f;
@@ -166,18 +170,22 @@ void Text::PaintLayer(DrawList& list, Vec2 offset, Color shade, float outline) c
 void Text::Paint(DrawList& list, Color tint) const {
     if (m_Text.empty() || m_FontSize <= 0) return;
     Font& font = Font::Default();
-    const float size = shownFontSize(), shrinkage = size / m_FontSize, outline = m_OutlineWidth * shrinkage;
+    const float size = shownFontSize(), shrinkage = size / m_FontSize;
+    const float weight = m_Bold && size >= kMinBoldSize ? size * kBoldShare : 0;
+    const float outline = m_OutlineWidth * shrinkage + weight;
     const Color faded = tint.WithAlpha(tint.a * alpha());
 
     if (m_ShadowColor.a > 0) {
         if (outline > 0) PaintLayer(list, m_ShadowOffset * shrinkage, m_ShadowColor * faded, outline);
         PaintLayer(list, m_ShadowOffset * shrinkage, m_ShadowColor * faded, 0);
     }
-    if (outline > 0) PaintLayer(list, {}, m_OutlineColor * faded, outline);
+    if (m_OutlineWidth > 0) PaintLayer(list, {}, m_OutlineColor * faded, outline);
 
     ForEachCharacter([&](const TextLayout::Character& character, Vec2 pen) {
         if (character.sprite == TextLayout::kNoSprite) {
-            list.DrawGlyph(font, character.code, pen, size, character.color ? *character.color * faded : color() * tint);
+            const Color ink = character.color ? *character.color * faded : color() * tint;
+            if (weight > 0) list.DrawGlyph(font, character.code, pen, size, ink, weight);
+            list.DrawGlyph(font, character.code, pen, size, ink);
             return;
         }
         const Sprite& sprite = *m_Sprites[character.sprite];
@@ -193,7 +201,7 @@ void Text::Bind(Fields& fields) {
     fields("lineSpacing", m_LineSpacing)("letterSpacing", m_LetterSpacing);
     fields("outlineColor", m_OutlineColor)("outlineWidth", m_OutlineWidth);
     fields("shadowColor", m_ShadowColor)("shadowOffset", m_ShadowOffset);
-    fields("richText", m_RichText)("sprites", m_Sprites);
+    fields("bold", m_Bold)("richText", m_RichText)("sprites", m_Sprites);
 }
 
 }  // namespace Engine

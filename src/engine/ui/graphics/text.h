@@ -77,6 +77,7 @@ private:
     float m_MinFontSize = 14;
     float m_LineSpacing = 1;
     float m_LetterSpacing = 0;
+    bool m_Bold = false;
     bool m_RichText = true;
     Color m_OutlineColor{0, 0, 0, 1};
     float m_OutlineWidth = 0;
