@@ -24,7 +24,7 @@ inline constexpr int LAYER_AR = 20;
 
 }  // namespace LayerDefine
 
-/// The order in which an actor runs its parts, lowest first.
+/// The places in an actor's update list, which it walks from the last to the first.
 namespace ComOrderDefine {
 
 inline constexpr int FIRST = 0;

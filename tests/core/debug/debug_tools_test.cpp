@@ -3,6 +3,7 @@
 #include "core/base/log.h"
 #include "core/debug/debug_logger.h"
 #include "core/debug/time_debugger.h"
+#include "engine/render/rendering.h"
 #include "platform/files/file.h"
 #include "support/engine/engine_test.h"
 
@@ -43,6 +44,23 @@ TEST_F(DebugToolsTest, TheScreenShowsTheLatestProblemsAndWhereTheyWereWritten) {
     EXPECT_EQ(lines[19], "problem 30");
     EXPECT_THAT(lines[20], testing::HasSubstr("TestBody() :["));
     EXPECT_FALSE(Platform::IsFile(Platform::DataFolder::path() / "outLog.txt"));
+}
+
+TEST_F(DebugToolsTest, AProblemIsDrawnInRedAtTheTopAndWrapped) {
+    ExpectError("A long story");
+    DebugLogger::S()->InitDebuggerLog("", false, true);
+    Log::e("A long story " + std::string(300, 'w'));
+    RunFrames();
+
+    const Bitmap picture = Rendering::Capture();
+    int lowestRed = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.At(x, y).r > 200 && picture.At(x, y).g < 50) lowestRed = y;
+        }
+    }
+    EXPECT_GT(lowestRed, 100);
+    EXPECT_LT(lowestRed, 400);
 }
 
 TEST_F(DebugToolsTest, TheStackDumpNamesTheCallers) {
