@@ -15,6 +15,7 @@
 #include "engine/ui/layout_group.h"
 #include "engine/ui/pointer_router.h"
 #include "engine/ui/toolkit.h"
+#include "platform/net/http_client.h"
 #include "platform/preferences.h"
 
 namespace Engine {
@@ -32,6 +33,7 @@ Runtime::Runtime() {
     Physics::Register();
     Audio::Register();
     RegisterUIToolkit();
+    onAwaitBackgroundWork().Add(+[] { Platform::HttpClient::S().WaitForTransfers(); });
 }
 
 Runtime::~Runtime() {
@@ -53,6 +55,7 @@ void Runtime::Frame() {
     Input::BeginFrame();
     Gestures::Dispatch();
     PointerRouter::Dispatch();
+    Platform::HttpClient::S().Poll();
     Physics::Update();
 
     Scene::Update();

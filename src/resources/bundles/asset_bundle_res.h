@@ -8,7 +8,7 @@
 namespace Dorvi {
 
 /// A bundle of the asset table: the downloaded copy when there is one, else the shipped one.
-class AssetBundleRes final : public BaseRes {
+class AssetBundleRes final : public PackedRes<AssetBundleRes> {
 public:
     static std::shared_ptr<AssetBundleRes> Allocate(std::string_view name);
     /// How many bundles are loaded.
@@ -22,9 +22,6 @@ public:
     std::span<const std::string> GetDependResList() const override { return m_DependResList; }
     /// Whatever the flag, the assets that came out of a bundle last as long as somebody has them.
     bool UnloadImage(bool) override { return true; }
-    void AcceptLoaderStrategySync(IResLoader& loader, IResLoaderStrategy& strategy) override;
-    void AcceptLoaderStrategyAsync(IResLoader& loader, IResLoaderStrategy& strategy) override;
-    void Recycle2Cache() override { RecycleAs<AssetBundleRes>(); }
 
 private:
     std::shared_ptr<Asset> Read() override;

@@ -9,7 +9,7 @@ class AssetBundle;
 namespace Dorvi {
 
 /// An asset inside a bundle, on which it depends.
-class AssetRes : public BaseRes {
+class AssetRes : public PackedRes<AssetRes> {
 public:
     static std::shared_ptr<AssetRes> Allocate(std::string_view name);
 
@@ -17,9 +17,6 @@ public:
     const std::string& assetBundleName() const { return m_AssetBundleName; }
 
     std::span<const std::string> GetDependResList() const override;
-    void AcceptLoaderStrategySync(IResLoader& loader, IResLoaderStrategy& strategy) override;
-    void AcceptLoaderStrategyAsync(IResLoader& loader, IResLoaderStrategy& strategy) override;
-    void Recycle2Cache() override { RecycleAs<AssetRes>(); }
 
 protected:
     /// Null, with an error logged, unless the bundle is loaded.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "resources/loading/abstract_res.h"
+#include "resources/loading/res_loader_strategy.h"
 
 namespace Dorvi {
 
@@ -21,6 +22,19 @@ protected:
 
 private:
     bool FinishLoad();
+};
+
+/// The base of a kind that has a pool, and hooks of its own in a loader's strategy.
+template <class Kind>
+class PackedRes : public BaseRes {
+public:
+    void AcceptLoaderStrategySync(IResLoader& loader, IResLoaderStrategy& strategy) final {
+        strategy.OnSyncLoadFinish(loader, static_cast<Kind&>(*this));
+    }
+    void AcceptLoaderStrategyAsync(IResLoader& loader, IResLoaderStrategy& strategy) final {
+        strategy.OnAsyncLoadFinish(loader, static_cast<Kind&>(*this));
+    }
+    void Recycle2Cache() override { RecycleAs<Kind>(); }
 };
 
 }  // namespace Dorvi

@@ -22,7 +22,7 @@ public:
     std::optional<std::string_view> rawAsset() const override { return std::nullopt; }
 
     void RegisteResListener(ResListener listener) final { Register(m_ResListener, std::move(listener)); }
-    void UnRegisteResListener(const ResListener& listener) final { m_ResListener.Remove(listener); }
+    bool UnRegisteResListener(const ResListener& listener) final { return m_ResListener.Remove(listener); }
     void LoaderRegisteListener(ResListener listener) final { Register(m_LoaderListener, std::move(listener)); }
     void LoaderUnRegisteListener(const ResListener& listener) final { m_LoaderListener.Remove(listener); }
 

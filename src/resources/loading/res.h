@@ -47,7 +47,8 @@ public:
 
     /// A ready resource calls the listener at once. Owners' listeners hear before those of loaders.
     virtual void RegisteResListener(ResListener listener) = 0;
-    virtual void UnRegisteResListener(const ResListener& listener) = 0;
+    /// False when the listener was not waiting.
+    virtual bool UnRegisteResListener(const ResListener& listener) = 0;
     virtual void LoaderRegisteListener(ResListener listener) = 0;
     virtual void LoaderUnRegisteListener(const ResListener& listener) = 0;
 

@@ -89,6 +89,7 @@ private:
     };
 
     IRes* FindResInArray(std::string_view name) const;
+    /// `dependents` is the chain that has led here, by which a cycle is cut.
     IRes* Hold(std::string_view name, bool lastOrder, ResList& dependents);
     void AddRes2Array(IRes& res, bool lastOrder);
     int loadingCount() const { return static_cast<int>(m_WaitLoadList.size() + m_StartedList.size()); }
@@ -99,7 +100,8 @@ private:
 
     void Drop(IRes& res);
     void Unhold(IRes& res);
-    std::vector<CallBackWrap> RemoveCallback(const IRes& res);
+    /// Gives the records whose listeners had not been called yet.
+    std::vector<CallBackWrap> RemoveCallback(IRes& res);
     void RemoveAllCallbacks();
 
     std::string m_LoaderName;

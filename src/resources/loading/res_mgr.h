@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "core/base/mono_singleton.h"
 #include "resources/loading/res.h"
@@ -36,13 +35,15 @@ public:
     Kind* GetRes(std::string_view name) {
         return dynamic_cast<Kind*>(GetRes(name));
     }
+    /// A registered resource, or null. Safe while the application quits, when there may be no manager.
+    static IRes* FindRes(std::string_view name);
     /// The asset of a resource that is loaded already.
     template <class T>
     std::shared_ptr<T> GetAsset(std::string_view name) {
         const IRes* res = GetRes(name);
         return res ? res->assetAs<T>() : nullptr;
     }
-    int totalResCount() const { return static_cast<int>(m_ResList.size()); }
+    int totalResCount() const { return static_cast<int>(m_ResDictionary.size()); }
 
     /// Asks for a sweep in the next frame.
     void SetResMapDirty() { m_IsResMapDirty = true; }
@@ -66,8 +67,7 @@ private:
     Routine RunIEnumeratorTask(Ref<IEnumeratorTask> task);
     void OnIEnumeratorTaskFinish();
 
-    std::map<std::string, IRes*, std::less<>> m_ResDictionary;
-    std::vector<std::shared_ptr<IRes>> m_ResList;
+    std::map<std::string, std::shared_ptr<IRes>, std::less<>> m_ResDictionary;
     bool m_IsResMapDirty = false;
     std::deque<Ref<IEnumeratorTask>> m_IEnumeratorTaskStack;
     int m_CurrentCoroutineCount = 0;

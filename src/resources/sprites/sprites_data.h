@@ -7,6 +7,7 @@
 
 #include "core/engine_names.h"
 #include "engine/assets/data_asset.h"
+#include "resources/loading/asset_set.h"
 
 namespace Engine {
 class Sprite;
@@ -21,17 +22,17 @@ public:
 
     const std::string& atlasName() const { return m_AtlasName; }
     void SetAtlasName(std::string name) { m_AtlasName = std::move(name); }
-    const std::vector<std::shared_ptr<Sprite>>& spritesList() const { return m_SpriteList; }
+    const std::vector<std::shared_ptr<Sprite>>& spritesList() const { return m_SpriteList.list(); }
 
     /// A name that the set has already is skipped.
     void AddSprite(std::shared_ptr<Sprite> sprite);
-    void ClearAllSprites() { m_SpriteList.clear(); }
+    void ClearAllSprites() { m_SpriteList.Edit().clear(); }
     /// Null when there is none of exactly that name.
     std::shared_ptr<Sprite> Find(std::string_view spriteName) const;
 
 private:
     std::string m_AtlasName;
-    std::vector<std::shared_ptr<Sprite>> m_SpriteList;
+    AssetSet<Sprite> m_SpriteList;
 };
 
 /// Searches several sets, the last one first.

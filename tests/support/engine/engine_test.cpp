@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/assets/asset_name.h"
+#include "engine/input/input.h"
 #include "engine/render/rendering.h"
 #include "engine/render/screen.h"
-#include "engine/input/input.h"
 #include "engine/ui/screen_space.h"
 #include "platform/files/file.h"
 
@@ -67,7 +68,8 @@ void EngineTest::RunInput() {
 }
 
 std::shared_ptr<Asset> EngineTest::AddAsset(std::string_view fileName, std::string_view text) {
-    std::shared_ptr<Asset> asset = Assets::Decode({fileName.substr(0, fileName.find('.')), fileName, text});
+    std::shared_ptr<Asset> asset = Assets::Decode({AssetNameOf(fileName), fileName, text});
+    asset->SetName(std::string(WithoutAssetSuffix(fileName)));
     Assets::Add(asset);
     return asset;
 }

@@ -34,7 +34,8 @@ protected:
     /// Runs frames until everything posted to `Input` has been seen.
     void RunInput();
 
-    /// Decodes a file given as text, such as "Box.template.json", and makes it findable by name.
+    /// Decodes a file given as text, such as "Box.template.json" or "Resources/UI/Box.template.json", and makes it
+    /// findable by name.
     std::shared_ptr<Engine::Asset> AddAsset(std::string_view fileName, std::string_view text);
     /// Puts a copy of a template given as text into the scene.
     Engine::Node& Build(std::string_view json, Engine::Node* parent = nullptr);

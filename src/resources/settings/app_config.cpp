@@ -1,0 +1,52 @@
+#include "resources/settings/app_config.h"
+
+#include "core/persistence/save_cipher.h"
+#include "engine/assets/settings.h"
+#include "platform/json_record.h"
+#include "resources/loading/res_loader.h"
+#include "resources/settings/project_path_config.h"
+
+namespace Dorvi {
+
+std::optional<AppConfig> AppConfig::s_Instance;
+
+AppConfig* AppConfig::S() {
+    if (s_Instance) return &*s_Instance;
+    s_Instance = LoadInstance();
+    if (!s_Instance) return nullptr;
+    SaveCipher::Configure(s_Instance->m_SaveKey, s_Instance->m_SaveIv);
+    return &*s_Instance;
+}
+
+std::optional<AppConfig> AppConfig::LoadInstance() {
+    const Ref<ResLoader> loader = ResLoader::Allocate("AppConfig");
+    auto settings = loader->LoadSync<Settings>(ProjectPathConfig::appConfigPath());
+    if (!settings) {
+        Log::w("Not Find App Config, Will Use Default App Config.");
+        settings = loader->LoadSync<Settings>(ProjectPathConfig::DEFAULT_APP_CONFIG_PATH);
+    }
+    loader->Recycle2Cache();
+    if (settings) return Platform::FromJson<AppConfig>(settings->values());
+    Log::e("Not Find Default App Config File!");
+    return std::nullopt;
+}
+
+void AppConfig::InitAppConfig() const {
+    Log::i("Init[AppConfig]");
+    Log::SetLevel(m_LogLevel);
+}
+
+void AppConfig::MapJson(Platform::JsonFields& fields) {
+    fields("serverIp", m_ServerIp)("serverPort", m_ServerPort)("serverMode", m_ServerMode);
+    fields("appMode", m_AppMode)("debugSetting", m_DebugSetting)("logLevel", m_LogLevel);
+    fields("isGuideActive", m_IsGuideActive);
+    fields("isResUpdateActive", m_IsResUpdateActive)("resUpdateVersion", m_ResUpdateVersion);
+    fields("TarvoAppkey", m_TarvoAppKey)("TarvoChannelID", m_TarvoChannelID)("websocketUri", m_WebsocketUri);
+    fields("saveKey", m_SaveKey)("saveIv", m_SaveIv);
+}
+
+void DebugSetting::MapJson(Platform::JsonFields& fields) {
+    fields("dumpPath", dumpPath)("dumpToScreen", dumpToScreen)("dumpToFile", dumpToFile);
+}
+
+}  // namespace Dorvi
