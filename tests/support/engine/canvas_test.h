@@ -9,8 +9,12 @@ class CanvasTest : public EngineTest {
 protected:
     static constexpr Engine::Vec2 kCenter{360, 640};
 
-    /// Puts a template given as text on the canvas.
-    Engine::Node& Add(std::string_view json) { return Build(json, &m_Canvas); }
+    /// Puts a template given as text on the canvas, and on its layer.
+    Engine::Node& Add(std::string_view json) {
+        Engine::Node& root = Build(json, &m_Canvas);
+        root.ForEachNode([this](Engine::Node& node) { node.SetLayer(m_Canvas.layer()); });
+        return root;
+    }
     template <class T>
     T& Add(std::string_view json) {
         return *Add(json).GetComponent<T>();

@@ -84,6 +84,7 @@ TEST_F(ListViewTest, RendersOnlyTheRowsThatComeIntoViewUntilTheCountIsSetAgain) 
 
 TEST_F(ListViewTest, TenThousandRowsScrollWithOnlyTheVisibleCellsAlive) {
     IUListView& list = MakeSimple(10'000);
+    RunFrames();
     const size_t nodes = Scene::nodeCount();
     for (int flick = 0; flick < 5; ++flick) Drag(kCenter, kCenter + Vec2{0, 400}, 0.05, 0);
     RunSeconds(5);
