@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <limits>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -12,28 +11,65 @@ namespace Platform {
 namespace {
 
 /// Values are walked recursively, so text from outside must not nest without bound.
-constexpr int kMaxDepth = 200;
+constexpr std::size_t kMaxDepth = 200;
 
-Json FromLibrary(const nlohmann::ordered_json& value) {
-    if (value.is_boolean()) return value.get<bool>();
-    if (value.is_number_unsigned() && !std::in_range<std::int64_t>(value.get<std::uint64_t>())) {
-        return value.get<double>();
+/// Builds a value from the parser's events, whose names the library dictates.
+class Builder {
+public:
+    Json root;
+
+    bool null() { return Place({}); }
+    bool boolean(bool value) { return Place(value); }
+    bool number_integer(std::int64_t value) { return Place(value); }
+    bool number_unsigned(std::uint64_t value) {
+        return std::in_range<std::int64_t>(value) ? Place(value) : Place(static_cast<double>(value));
     }
-    if (value.is_number_integer()) return value.get<std::int64_t>();
-    if (value.is_number()) return value.get<double>();
-    if (value.is_string()) return value.get<std::string>();
-    if (value.is_array()) {
-        Json::Array items;
-        for (const auto& item : value) items.push_back(FromLibrary(item));
-        return items;
+    bool number_float(double value, const std::string&) { return Place(value); }
+    bool string(std::string& text) { return Place(std::move(text)); }
+    bool binary(nlohmann::json::binary_t&) { return false; }
+    bool start_array(std::size_t) { return Open(Json::Array()); }
+    bool start_object(std::size_t) { return Open(Json::Object()); }
+    bool end_array() { return Close(); }
+    bool end_object() { return Close(); }
+
+    bool key(std::string& name) {
+        m_Key = std::move(name);
+        return true;
     }
-    if (value.is_object()) {
-        Json::Object members;
-        for (const auto& member : value.items()) members.emplace_back(member.key(), FromLibrary(member.value()));
-        return members;
+
+    bool parse_error(std::size_t, const std::string&, const std::exception& error) {
+        // The message begins with the library's own code in brackets, which tells a reader nothing.
+        const std::string_view message = error.what();
+        throw JsonError(std::string(message.substr(message.find(' ') + 1)));
     }
-    return {};
-}
+
+private:
+    Json& Insert(Json value) {
+        if (m_Open.empty()) return root = std::move(value);
+        Json& parent = *m_Open.back();
+        return parent.isArray() ? parent.Add(std::move(value)) : parent.Set(m_Key, std::move(value));
+    }
+
+    bool Place(Json value) {
+        Insert(std::move(value));
+        return true;
+    }
+
+    bool Open(Json container) {
+        if (m_Open.size() == kMaxDepth) throw JsonError("the value is nested too deeply");
+        m_Open.push_back(&Insert(std::move(container)));
+        return true;
+    }
+
+    bool Close() {
+        m_Open.pop_back();
+        return true;
+    }
+
+    /// Outermost first. Only the last one grows, so none of them moves.
+    std::vector<Json*> m_Open;
+    std::string m_Key;
+};
 
 nlohmann::ordered_json ToLibrary(const Json& value) {
     if (value.isBool()) return value.AsBool();
@@ -87,17 +123,9 @@ Json& Json::operator=(Json other) noexcept {
 }
 
 Json Json::Parse(std::string_view text) {
-    const auto limitDepth = [](int depth, auto, auto&) {
-        if (depth > kMaxDepth) throw JsonError("the value is nested too deeply");
-        return true;
-    };
-    try {
-        return FromLibrary(nlohmann::ordered_json::parse(text, limitDepth));
-    } catch (const nlohmann::ordered_json::exception& error) {
-        // The message begins with the library's own code in brackets, which tells a reader nothing.
-        const std::string_view message = error.what();
-        throw JsonError(std::string(message.substr(message.find(' ') + 1)));
-    }
+    Builder builder;
+    nlohmann::json::sax_parse(text, &builder);
+    return std::move(builder.root);
 }
 
 std::optional<Json> Json::TryParse(std::string_view text) {

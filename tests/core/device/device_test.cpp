@@ -1,0 +1,56 @@
+#include "core/device/clip_board.h"
+#include "core/device/device_extensions.h"
+#include "core/device/device_id.h"
+#include "core/device/display_metrics_util.h"
+#include "platform/preferences.h"
+#include "support/platform/platform_test.h"
+
+namespace Dorvi {
+namespace {
+
+using namespace DisplayMetricsUtil;
+using DeviceTest = Testing::PlatformTest;
+namespace Device = Platform::Device;
+
+TEST_F(DeviceTest, MetricsFollowTheDensity) {
+    const std::pair<float, ResolutionType> cases[] = {{0, ResolutionType::mdpi},
+                                                      {120, ResolutionType::ldpi},
+                                                      {240, ResolutionType::hdpi},
+                                                      {320, ResolutionType::xhdpi}};
+    for (const auto& [dpi, type] : cases) {
+        Device::SetDpi(dpi);
+        EXPECT_EQ(GetResolutionType(), type) << dpi;
+    }
+    EXPECT_EQ(PixelToDp(320), 159);
+    EXPECT_EQ(DpToPixel(160), 320);
+    EXPECT_FLOAT_EQ(GetShortSideInInch(), 2.2f);
+    EXPECT_FLOAT_EQ(GetLongSideInCentimeters(), 10.2f);
+
+    EXPECT_EQ(GetScreenSize_DEBUG(), ScreenSize::smartphoneSmall);
+    EXPECT_TRUE(IsScreenSizeSmartphone());
+    Device::SetDpi(100);
+    EXPECT_TRUE(IsScreenSizeSmartphone());
+}
+
+TEST_F(DeviceTest, BuzzingObeysItsSwitch) {
+    std::vector<std::int64_t> buzzes;
+    Device::SetBackend({.vibrate = [&](std::int64_t milliseconds) { buzzes.push_back(milliseconds); }});
+    CustomExtensions::DoBuzz(30);
+    Platform::Preferences::SetInt("BuzzState", 0);
+    CustomExtensions::DoBuzz(40);
+    EXPECT_THAT(buzzes, testing::ElementsAre(30));
+}
+
+TEST_F(DeviceTest, IdentityAttributionAndClipboard) {
+    EXPECT_THAT(DeviceID::Get(), testing::MatchesRegex("android_[0-9a-f]{32}"));
+
+    EXPECT_FALSE(CustomExtensions::IsAfNonOrganic());
+    Platform::Preferences::SetString("AppsFlyerAttr", " Non-Organic ");
+    EXPECT_TRUE(CustomExtensions::IsAfNonOrganic());
+
+    EditorClipBoard().SetText("code");
+    EXPECT_EQ(EditorClipBoard().GetText(), "code");
+}
+
+}  // namespace
+}  // namespace Dorvi

@@ -1,0 +1,93 @@
+#include "core/files/file_mgr.h"
+
+#include <istream>
+
+#include "core/files/file_path.h"
+#include "core/files/path_helper.h"
+#include "platform/files/file.h"
+#include "platform/files/package.h"
+#include "support/platform/platform_test.h"
+
+namespace Dorvi {
+namespace {
+
+using FileMgrTest = Testing::PlatformTest;
+using testing::ElementsAre;
+
+std::string ReadStream(const std::string& path) {
+    const auto stream = FileMgr::S()->OpenReadStream(path);
+    return stream ? std::string(std::istreambuf_iterator<char>(*stream), {}) : "no stream";
+}
+
+TEST_F(FileMgrTest, ADownloadedCopyWinsOverThePackage) {
+    UsePackage({{"config/Task.txt", "shipped"}});
+    EXPECT_EQ(FileMgr::S()->ReadSync("config/task.txt"), "shipped");
+    EXPECT_EQ(ReadStream(FilePath::GetResPathInPersistentOrStream("config/Task.txt")), "shipped");
+    EXPECT_TRUE(FileMgr::S()->FileExists("config/task.txt"));
+    EXPECT_FALSE(FileMgr::S()->FindResInAppInternal("config/task.txt"));
+
+    Platform::ReplaceFile(Platform::DataFolder::path() / "Res/config/Task.txt", "downloaded");
+    EXPECT_EQ(FileMgr::S()->ReadSync("config/Task.txt"), "downloaded");
+    EXPECT_EQ(ReadStream(FilePath::GetResPathInPersistentOrStream("config/Task.txt")), "downloaded");
+    EXPECT_EQ(FileMgr::S()->ReadSyncInternal("config/Task.txt"), "shipped");
+
+    ExpectError("Can't Find File config/none.txt");
+    EXPECT_FALSE(FileMgr::S()->ReadSync("config/none.txt"));
+    EXPECT_EQ(ReadStream(TempPath("none.txt")), "no stream");
+}
+
+TEST_F(FileMgrTest, TheAddressesOfPackageEntriesOpen) {
+    UsePackage({{"sub/table.bin", "inner"}, {"other.txt", ""}, {"table.bin", "outer"}});
+    std::vector<std::string> found;
+    FileMgr::S()->GetFileInInner("table.bin", found);
+    const std::string assets = Platform::Package::path().string() + "/!/assets/";
+    ASSERT_THAT(found, ElementsAre(assets + "sub/table.bin", assets + "table.bin"));
+    EXPECT_EQ(ReadStream(found[0]), "inner");
+    EXPECT_EQ(ReadStream("/data/base.apk/!/assets/table.bin"), "outer");
+    EXPECT_EQ(ReadStream("/data/base.zip/!/assets/table.bin"), "no stream");
+}
+
+TEST_F(FileMgrTest, WithoutAPackageThereIsNothingButWhatWasDownloaded) {
+    ExpectError("FileMgr OnSingletonInit==》");
+    ExpectError("can't open apk");
+    Platform::Package::SetPath(TempPath("absent.pak"));
+    Platform::ReplaceFile(FilePath::persistentDataPath4Res() + "here.txt", "here");
+
+    std::vector<std::string> found;
+    FileMgr::S()->GetFileInInner("", found);
+    EXPECT_TRUE(found.empty());
+    EXPECT_FALSE(FileMgr::S()->FileExists("a.txt"));
+    EXPECT_FALSE(FileMgr::S()->FindResInAppInternal("a.txt"));
+    EXPECT_FALSE(FileMgr::S()->ReadSync("a.txt"));
+    EXPECT_EQ(ReadStream(FilePath::streamingAssetsPath() + "a.txt"), "no stream");
+    EXPECT_EQ(FileMgr::S()->ReadSync("here.txt"), "here");
+}
+
+TEST_F(FileMgrTest, AFolderIsSearchedFromTheTopDown) {
+    const std::string root = FilePath::persistentDataPath4Res();
+    for (const char* name : {"b/x", "a/deep/x", "x", "a/xx", "c/x/file"}) Platform::ReplaceFile(root + name, "");
+    std::filesystem::create_directory_symlink(root, root + "a/circle");
+
+    std::vector<std::string> files, folders;
+    FilePath::GetFileInFolder(root, "x", files);
+    FilePath::GetFileInFolder(root + "absent", "x", files);
+    FilePath::GetFolderInFolder(root, "x", folders);
+    EXPECT_THAT(files, ElementsAre(root + "x", root + "a/deep/x", root + "b/x"));
+    EXPECT_THAT(folders, ElementsAre(root + "c/x"));
+}
+
+TEST(PathHelper, CutsAtTheLastDotAndThenAtTheLastSlash) {
+    for (const auto& [path, name] : {std::pair{"UI/Panels/GamingPanel.bin", "GamingPanel"},
+                                     {"a.b.c", "a.b"},
+                                     {"Panels/.hidden", ""},
+                                     {".hidden", ".hidden"},
+                                     {"plain", "plain"},
+                                     {"/a.b", "/a"}}) {
+        EXPECT_EQ(PathHelper::FullAssetPath2Name(path), name);
+    }
+    EXPECT_EQ(PathHelper::GetFolderPath("/a/b/../c/d.txt"), "/a/c/");
+    EXPECT_EQ(FilePath::GetParentDir("a/b/c", 2), "a");
+}
+
+}  // namespace
+}  // namespace Dorvi

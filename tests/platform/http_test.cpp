@@ -1,0 +1,111 @@
+#include <atomic>
+
+#include "platform/net/http_client.h"
+#include "platform/net/loopback_server.h"
+#include "support/platform/platform_test.h"
+
+namespace Platform {
+namespace {
+
+using Delivery = LoopbackServer::Delivery;
+
+class HttpTest : public Testing::PlatformTest {
+protected:
+    LoopbackServer::Reply Serve(const LoopbackServer::Request& request) {
+        ++m_Hits;
+        if (request.path == "/missing") return {.status = 404};
+        if (request.path == "/cut") return {.body = "only half arrives", .delivery = Delivery::CutOff};
+        if (request.path == "/silent") return {.delivery = Delivery::Never};
+        if (request.path == "/moved") return {.status = 302, .headers = {{"Location", "/there"}}};
+        if (request.path == "/to-file") return {.status = 302, .headers = {{"Location", "file:///etc/os-release"}}};
+        if (request.path == "/throw") throw std::runtime_error("broken handler");
+        return {.body = request.method + " " + request.path + request.Header("x-token") + request.body};
+    }
+
+    HttpClient::RequestId Send(HttpRequest request) {
+        return m_Client.Send(std::move(request), [this](const HttpResponse& r) { m_Responses.push_back(r); });
+    }
+
+    void Frame() {
+        m_Client.WaitForTransfers();
+        m_Client.Poll();
+    }
+
+    HttpResponse Fetch(HttpRequest request) {
+        m_Responses.clear();
+        Send(std::move(request));
+        Frame();
+        return m_Responses.at(0);
+    }
+
+    std::atomic<int> m_Hits = 0;
+    LoopbackServer m_Server{[this](const LoopbackServer::Request& request) { return Serve(request); }};
+    HttpClient m_Client;
+    std::vector<HttpResponse> m_Responses;
+};
+
+TEST_F(HttpTest, CarriesMethodHeadersAndBodyAndFollowsRedirects) {
+    setenv("http_proxy", "http://127.0.0.1:1", 1);
+    EXPECT_EQ(Fetch({.url = m_Server.Url("/" + EscapeUrl("a b?ç"))}).body, "GET /a b?ç");
+    EXPECT_EQ(Fetch({m_Server.Url("/p"), "POST", {{"X-Token", "7"}}, "{}"}).body, "POST /p7{}");
+    EXPECT_EQ(Fetch({.url = m_Server.Url("/moved")}).body, "GET /there");
+    EXPECT_TRUE(m_Responses[0].ok());
+}
+
+TEST_F(HttpTest, EveryKindOfFailureEndsInAnError) {
+    const std::string closedPort = LoopbackServer(nullptr).Url();
+    const std::pair<HttpRequest, int> cases[] = {
+        {{.url = m_Server.Url("/missing")}, 404},
+        {{.url = m_Server.Url("/throw")}, 500},
+        {{.url = m_Server.Url("/cut")}, 200},
+        {{.url = m_Server.Url("/silent"), .timeoutSeconds = 0.1}, 0},
+        {{.url = m_Server.Url("/long"), .maxResponseBytes = 3}, 200},
+        {{.url = m_Server.Url("/to-file")}, 302},
+        {{.url = m_Server.Url("/"), .headers = {{"X-Token", "1\r\nX-Admin: 1"}}}, 0},
+        {{.url = closedPort, .timeoutSeconds = 1}, 0},
+        {{.url = "file:///etc/os-release"}, 0},
+        {{.url = ""}, 0},
+    };
+    for (const auto& [request, status] : cases) {
+        const HttpResponse response = Fetch(request);
+        EXPECT_FALSE(response.ok()) << request.url;
+        EXPECT_EQ(response.status, status) << request.url;
+    }
+}
+
+TEST_F(HttpTest, RetriesWaitForTheClock) {
+    Send({.url = m_Server.Url("/missing"), .retries = 2, .retryDelaySeconds = 5});
+    for (const auto& [seconds, hits] : {std::pair{0, 1}, {4, 1}, {1, 2}, {5, 3}}) {
+        EXPECT_TRUE(m_Client.hasPending());
+        m_Clock.Advance(seconds);
+        Frame();
+        EXPECT_EQ(m_Hits, hits);
+    }
+    EXPECT_FALSE(m_Client.hasPending());
+    EXPECT_EQ(m_Responses.size(), 1u);
+}
+
+TEST_F(HttpTest, CompletionsRunInOrderFromPollAndMayChangeTheClient) {
+    ExpectException("from a completion");
+    HttpClient::RequestId cancelled = 0;
+    m_Client.Send({.url = m_Server.Url("/first")}, [&](const HttpResponse&) {
+        m_Client.Cancel(cancelled);
+        Send({.url = m_Server.Url("/late")});
+        throw std::runtime_error("from a completion");
+    });
+    cancelled = Send({.url = m_Server.Url("/cancelled")});
+    const HttpClient::RequestId a = Send({.url = m_Server.Url("/a")});
+    Send({.url = m_Server.Url("/b")});
+
+    m_Client.WaitForTransfers();
+    EXPECT_TRUE(m_Responses.empty());
+    EXPECT_EQ(m_Client.GetProgress(a).receivedBytes, 6);
+    EXPECT_EQ(m_Client.GetProgress(a).totalBytes, 6);
+    m_Client.Poll();
+    Frame();
+    const auto body = [](const char* text) { return testing::Field(&HttpResponse::body, text); };
+    EXPECT_THAT(m_Responses, testing::ElementsAre(body("GET /a"), body("GET /b"), body("GET /late")));
+}
+
+}  // namespace
+}  // namespace Platform

@@ -1,0 +1,78 @@
+#include <map>
+
+#include <gmock/gmock.h>
+
+#include "platform/json_record.h"
+
+namespace Platform {
+namespace {
+
+enum class Kind { Plain, Gold };
+
+struct Ball {
+    int level = 1;
+    Kind kind = Kind::Plain;
+
+    void MapJson(JsonFields& fields) { fields("level", level)("kind", kind); }
+};
+
+struct Arena {
+    std::string name = "first";
+    float speed = 0.1f;
+    std::vector<Ball> balls{{}};
+    std::map<std::string, bool> flags;
+    std::optional<std::int64_t> best;
+    std::unique_ptr<Ball> hand;
+
+    void MapJson(JsonFields& fields) {
+        fields("name", name)("speed", speed)("balls", balls)("flags", flags)("best", best)("hand", hand);
+    }
+};
+
+TEST(JsonRecord, WritesItsMembersInOrderAndReadsThemBack) {
+    EXPECT_EQ(ToJson(Arena()).Dump(),
+              R"({"name":"first","speed":0.1,"balls":[{"level":1,"kind":0}],"flags":{},"best":null,"hand":null})");
+
+    const std::string text = R"({"name":"ação\n","speed":2.5,"balls":[],"flags":{"won":true},)"
+                             R"("best":9007199254740993,"hand":{"level":3,"kind":1}})";
+    EXPECT_EQ(ToJson(FromJson<Arena>(Json::Parse(text))).Dump(), text);
+}
+
+TEST(JsonRecord, ReadsOverWhatIsThere) {
+    Arena arena{.best = 5, .hand = std::make_unique<Ball>(Ball{4, Kind::Gold})};
+    FromJson(Json::Parse(R"({"name":null,"speed":3,"best":null,"hand":{"level":2.0},"unknown":1})"), arena);
+    EXPECT_EQ(arena.name, "first");
+    EXPECT_EQ(arena.speed, 3);
+    EXPECT_EQ(arena.balls.size(), 1u);
+    EXPECT_FALSE(arena.best);
+    EXPECT_EQ(arena.hand->level, 2);
+    EXPECT_EQ(arena.hand->kind, Kind::Gold);
+}
+
+TEST(JsonRecord, AnErrorSaysWhereAndWhy) {
+    const std::pair<std::string, const char*> cases[] = {
+        {R"({"balls":[{},{"level":"2"}]})", "/balls/1/level: expected an integer, found a string"},
+        {R"({"hand":{"level":1.5}})", "/hand/level: expected an integer, found 1.5"},
+        {R"({"hand":{"level":4294967297}})", "/hand/level: 4294967297 is out of range"},
+        {R"({"best":18446744073709551615})", "out of range"},
+        {R"({"speed":1e300})", "out of range"},
+        {"[]", "expected an object, found an array"},
+        {"{\n\"name\"}", "line 2"},
+        {std::string(100000, '[') + std::string(100000, ']'), "nested too deeply"},
+    };
+    for (const auto& [text, message] : cases) {
+        const auto read = [&text = text] { FromJson<Arena>(Json::Parse(text)); };
+        EXPECT_THAT(read, testing::ThrowsMessage<JsonError>(testing::HasSubstr(message)));
+    }
+}
+
+TEST(Json, AMergePatchAddsReplacesAndRemoves) {
+    Json value = Json::Parse(R"({"a":{"keep":1,"drop":2},"list":[1,2],"plain":3})");
+    value.MergePatch(Json::Parse(R"({"a":{"drop":null,"add":4},"list":[9],"plain":{"x":null,"y":1}})"));
+    EXPECT_EQ(value, Json::Parse(R"({"plain":{"y":1.0},"list":[9],"a":{"add":4,"keep":1}})"));
+    EXPECT_NE(value["a"], value["plain"]);
+    EXPECT_TRUE(value["none"]["deeper"].isNull());
+}
+
+}  // namespace
+}  // namespace Platform

@@ -1,0 +1,85 @@
+#include "platform/preferences.h"
+
+#include <cmath>
+
+#include "platform/device.h"
+#include "platform/files/file.h"
+#include "support/platform/full_disk.h"
+#include "support/platform/platform_test.h"
+
+namespace Platform {
+namespace {
+
+class PreferencesTest : public Testing::PlatformTest {
+protected:
+    const std::filesystem::path m_File = DataFolder::path() / "preferences.json";
+};
+
+TEST_F(PreferencesTest, SavedValuesKeepTheirKindAcrossARestart) {
+    ExpectError("The preference whole can't hold");
+    Preferences::SetInt("count", -3);
+    Preferences::SetFloat("whole", 2);
+    Preferences::SetFloat("whole", NAN);
+    Preferences::SetFloat("third", 1.0f / 3);
+    Preferences::SetString("text", "a\"\nç");
+    Preferences::SetInt("deleted", 1);
+    Preferences::Save();
+    Preferences::DeleteKey("deleted");
+    Preferences::Save();
+    Preferences::SetInt("unsaved", 1);
+    Preferences::Unload();
+
+    EXPECT_EQ(Preferences::GetInt("count"), -3);
+    EXPECT_EQ(Preferences::GetFloat("whole"), 2);
+    EXPECT_EQ(Preferences::GetInt("whole", 9), 9);
+    EXPECT_EQ(Preferences::GetFloat("third"), 1.0f / 3);
+    EXPECT_EQ(Preferences::GetString("text"), "a\"\nç");
+    EXPECT_FALSE(Preferences::HasKey("deleted"));
+    EXPECT_FALSE(Preferences::HasKey("unsaved"));
+}
+
+TEST_F(PreferencesTest, ADamagedFileIsKeptAsideAndReported) {
+    ExpectError("preferences.json.damaged");
+    ReplaceFile(m_File, R"({"count": 4, "cut)");
+    EXPECT_EQ(Preferences::GetInt("count", 7), 7);
+    Preferences::SetInt("count", 1);
+    EXPECT_TRUE(Preferences::Save());
+    EXPECT_EQ(ReadFile(m_File.string() + ".damaged"), R"({"count": 4, "cut)");
+}
+
+TEST_F(PreferencesTest, AFailedSaveIsTriedAgainAndANeedlessOneIsSkipped) {
+    ExpectError("can't be saved");
+    Preferences::SetInt("count", 1);
+    {
+        const Testing::FullDisk full;
+        EXPECT_FALSE(Preferences::Save());
+    }
+    EXPECT_TRUE(Preferences::Save());
+    EXPECT_TRUE(std::filesystem::remove(m_File));
+
+    Preferences::SetInt("count", 1);
+    EXPECT_TRUE(Preferences::Save());
+    EXPECT_FALSE(IsFile(m_File));
+}
+
+TEST_F(PreferencesTest, TheDeviceIdLastsAsLongAsThePreferences) {
+    const std::string id = Device::uniqueId();
+    Preferences::Unload();
+    EXPECT_EQ(Device::uniqueId(), id);
+    Preferences::DeleteAll();
+    EXPECT_NE(Device::uniqueId(), id);
+}
+
+TEST(Device, NamesTheLanguageOfTheLocale) {
+    for (const auto& [locale, language] : {std::pair{"pt_BR.UTF-8", "Portuguese"},
+                                           {"zh_TW.UTF-8", "ChineseTraditional"},
+                                           {"zh_CN", "ChineseSimplified"},
+                                           {"fil_PH", "Unknown"},
+                                           {"C", "Unknown"}}) {
+        setenv("LC_ALL", locale, 1);
+        EXPECT_EQ(Device::systemLanguage(), language);
+    }
+}
+
+}  // namespace
+}  // namespace Platform
