@@ -73,6 +73,12 @@ TEST_F(HttpTest, EveryKindOfFailureEndsInAnError) {
     }
 }
 
+TEST_F(HttpTest, WaitingGivesUpOnASilentServerAndLeavesTheRequestOpen) {
+    Send({.url = m_Server.Url("/silent"), .timeoutSeconds = 200});
+    EXPECT_EQ(Fetch({.url = m_Server.Url("/other")}).body, "GET /other");
+    EXPECT_TRUE(m_Client.hasPending());
+}
+
 TEST_F(HttpTest, RetriesWaitForTheClock) {
     Send({.url = m_Server.Url("/missing"), .retries = 2, .retryDelaySeconds = 5});
     for (const auto& [seconds, hits] : {std::pair{0, 1}, {4, 1}, {1, 2}, {5, 3}}) {

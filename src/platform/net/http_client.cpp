@@ -1,6 +1,7 @@
 #include "platform/net/http_client.h"
 
 #include <algorithm>
+#include <chrono>
 #include <stdexcept>
 
 #include <curl/curl.h>
@@ -14,6 +15,7 @@ namespace {
 
 constexpr long kMaxRedirects = 10;
 constexpr int kWaitMilliseconds = 100;
+constexpr std::chrono::seconds kPatience{3};
 constexpr double kLongestTimeoutSeconds = 24 * 60 * 60;
 
 bool IsLoopback(std::string_view url) {
@@ -64,6 +66,10 @@ public:
     Stage stage() const { return m_Stage; }
     const CURL* handle() const { return m_Easy.get(); }
 
+    bool isWorthWaitingFor() const {
+        return m_Stage == Stage::OnWire && std::chrono::steady_clock::now() < m_PatienceEnd;
+    }
+
     Progress progress() const {
         curl_off_t total = 0;
         curl_easy_getinfo(m_Easy.get(), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &total);
@@ -75,6 +81,7 @@ public:
         m_Response = {};
         m_ErrorText[0] = '\0';
         m_Stage = Stage::OnWire;
+        m_PatienceEnd = std::chrono::steady_clock::now() + kPatience;
         if (curl_multi_add_handle(m_Multi, m_Easy.get()) != CURLM_OK) Refuse("The request can't be started");
     }
 
@@ -152,6 +159,7 @@ private:
     HttpResponse m_Response;
     Stage m_Stage = Stage::Pausing;
     double m_StartTime = 0;
+    std::chrono::steady_clock::time_point m_PatienceEnd;
     char m_ErrorText[CURL_ERROR_SIZE] = {};
     std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> m_Headers{nullptr, curl_slist_free_all};
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> m_Easy{curl_easy_init(), curl_easy_cleanup};
@@ -199,7 +207,7 @@ void HttpClient::Poll() {
 void HttpClient::WaitForTransfers() {
     while (hasPending()) {
         Pump();
-        if (std::ranges::count(m_Transfers, Transfer::Stage::OnWire, &Transfer::stage) == 0) return;
+        if (std::ranges::none_of(m_Transfers, &Transfer::isWorthWaitingFor)) return;
         curl_multi_poll(m_Session->multi, nullptr, 0, kWaitMilliseconds, nullptr);
     }
 }

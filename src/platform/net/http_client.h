@@ -47,7 +47,8 @@ public:
     bool hasPending() const { return !m_Transfers.empty(); }
 
     /// Blocks until nothing is on the wire, so that the next `Poll` completes the same requests however fast the
-    /// network is. It runs no completion and does not wait out the pause before a retry.
+    /// network is. It runs no completion and does not wait out the pause before a retry. An attempt that is still open
+    /// after three true seconds is waited for no longer, so a silent server can't hold up a manual clock.
     void WaitForTransfers();
 
 private:
