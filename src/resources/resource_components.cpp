@@ -2,6 +2,7 @@
 
 #include "engine/scene/component_registry.h"
 #include "resources/audio/audio_clip_data.h"
+#include "resources/debug/memory_mgr.h"
 #include "resources/downloads/net_image_view.h"
 #include "resources/sprites/async_sprite_renderer.h"
 #include "resources/sprites/sprites_data.h"
@@ -9,7 +10,7 @@
 namespace Dorvi {
 
 void RegisterResourceComponents() {
-    ComponentRegistry::Add<AsyncSpriteRenderer, NetImageView>();
+    ComponentRegistry::Add<MemoryMgr, AsyncSpriteRenderer, NetImageView>();
     DataAsset::Register<AudioClipData>();
     DataAsset::Register<SpritesData>();
 }

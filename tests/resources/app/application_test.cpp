@@ -3,6 +3,8 @@
 #include "core/time/timer.h"
 #include "resources/app/abstract_application_mgr.h"
 #include "resources/language/language_table.h"
+#include "resources/loading/res_loader.h"
+#include "resources/loading/res_mgr.h"
 #include "resources/tables/abstract_table_module.h"
 #include "resources/tables/framework/ad_config_table.h"
 #include "resources/tables/framework/ad_native_view_table.h"
@@ -37,8 +39,21 @@ struct LoadTables : ExecuteNode {
     AbstractActor& game;
 };
 
+struct LoadSpinner : ExecuteNode {
+    void OnBegin() override {
+        ResMgr::S()->InitResMgr();
+        loader->Add2Load("BusySpinner");
+        loader->LoadAsync({this, [this] { SetIsFinish(loader->IsAllResLoadSuccess()); }});
+    }
+    void OnEnd() override { loader->LoadSync<Template>("BusySpinner")->Instantiate(nullptr); }
+    Ref<ResLoader> loader = ResLoader::Allocate();
+};
+
 struct StartUp : AbstractStartProcess {
-    void InitExechuteContainer() override { Append(std::make_unique<LoadTables>(*actor())); }
+    void InitExechuteContainer() override {
+        Append(std::make_unique<LoadTables>(*actor()));
+        Append(std::make_unique<LoadSpinner>());
+    }
 };
 
 struct App : AbstractApplicationMgr<App> {
@@ -53,7 +68,7 @@ struct App : AbstractApplicationMgr<App> {
     bool isReady = false;
 };
 
-TEST_F(ApplicationTest, BootsThroughItsStepsOnThePackagedTables) {
+TEST_F(ApplicationTest, BootsThroughItsStepsOnThePackagedTablesAndBundles) {
     App& app = *App::S();
     EXPECT_EQ(app.calls, "");
     ASSERT_TRUE(RunUntil([&] { return app.isReady; }));
@@ -61,6 +76,7 @@ TEST_F(ApplicationTest, BootsThroughItsStepsOnThePackagedTables) {
     EXPECT_EQ(m_Log.Count("Parse Success"), 9);
     EXPECT_GT(TDLanguageTable::count(), 0);
     EXPECT_NE(TDConstTable::QueryString(Sound::SOUND_DEFAULT_BUTTON), "");
+    EXPECT_NE(Scene::Find("BusySpinner"), nullptr);
 }
 
 TEST_F(ApplicationTest, NotificationsBecomeEventsAndQuitEndsNewSingletons) {
