@@ -60,7 +60,9 @@ Node* Canvas::TopHit(Vec2 screenPoint, const Camera& camera) {
 void Canvas::Draw(DrawList& list) {
     RefreshContents();
     const DrawState plain;
-    const auto stateOf = [&](int scope) -> const DrawState& { return scope == kNoScope ? plain : m_Scopes[scope].state; };
+    const auto stateOf = [&](int scope) -> const DrawState& {
+        return scope == kNoScope ? plain : m_Scopes[scope].state;
+    };
     for (Scope& scope : m_Scopes) {
         scope.state = stateOf(scope.outer);
         scope.modifier->Modify(scope.state);
@@ -91,9 +93,16 @@ void Canvas::OnDisable() {
     Screen::onResized().Remove(this, &Canvas::FitToCamera);
 }
 
+void Canvas::SetReferenceResolution(Vec2 size) {
+    m_ReferenceResolution = size;
+    FitToCamera();
+}
+
 void Canvas::FitToCamera() {
     if (!m_Camera) return;
-    const Vec2 size = m_Camera->pixelSize();
+    Vec2 size = m_Camera->pixelSize();
+    if (m_ReferenceResolution)
+        size = size * std::max(m_ReferenceResolution->x / size.x, m_ReferenceResolution->y / size.y);
     node().SetSize(size);
     node().SetLocalScale(Vec3::All(2 * m_Camera->orthographicSize() / size.y));
     node().SetPosition({m_Camera->node().position().xy(), node().position().z});

@@ -29,6 +29,8 @@ public:
     Camera* camera() const;
     void SetCamera(Camera* camera);
     Canvas& rootCanvas();
+    /// Scales a canvas with a camera until this size just fits into it, in place of one unit to a pixel.
+    void SetReferenceResolution(Vec2 size);
     /// False for a canvas that is part of an outer one.
     bool drawsItself() const { return m_OverrideSorting || !outerCanvas(); }
 
@@ -68,6 +70,7 @@ private:
     void Collect(Node& node, int outer);
 
     Ref<Camera> m_Camera;
+    std::optional<Vec2> m_ReferenceResolution;
     bool m_OverrideSorting = false;
 
     /// These plain pointers hold for as long as the version does.

@@ -101,7 +101,7 @@ public:
 
 private:
     class PanelInfo;
-    /// Shared so that a record outlives the hooks that close it; a walk that runs hooks goes over a copy of the list.
+    /// Shared so that a record outlives the hooks that close it.
     using Record = std::shared_ptr<PanelInfo>;
 
     void OnUpdate() override { ReSortIfDue(); }
@@ -112,12 +112,19 @@ private:
     /// An inactive copy under `parent`.
     Node& InstantiateUIPrefab(const Node& prefab, Node& parent) const;
     Record FindRecord(int panelID) const;
+    static Record FindLast(const std::vector<Record>& records, UIKey uiID);
     bool IsActive(const PanelInfo& record) const;
+    /// Copies of the list, for walks that run hooks.
+    std::vector<Record> ActiveRecords() const { return m_ActivePanelInfoList; }
+    std::vector<Record> ActiveRecordsTopFirst() const {
+        return {m_ActivePanelInfoList.rbegin(), m_ActivePanelInfoList.rend()};
+    }
     AbstractPanel* FindAnyPanel(UIKey uiID) const;
 
     bool isReSortDue() const { return m_PanelSortingOrderDirty || m_IsPanelInfoListChange; }
     void ReSortIfDue();
-    void ReSortPanel();
+    /// False when a hook has made another round necessary.
+    bool ReSortPanel();
     void AssignSortingOrders();
     void ApplyHideMasks();
     void OnBackKeyDown(int key, const Args& args);
@@ -125,7 +132,9 @@ private:
     void ClosePanelInfo(const Record& record);
     bool ShouldCache(const PanelInfo& record) const;
     void RemoveRecord(const Record& record);
+    /// Drops a record without any hook, and closes its dependants.
     void Forget(const Record& record);
+    void ForgetLostPanels();
     void RemoveMaster(int master);
     void CheckNeedClosePanel(int panelID);
     void CloseOrphans();
