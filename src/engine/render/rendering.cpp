@@ -109,6 +109,7 @@ Bitmap CaptureCameras() {
 }  // namespace
 
 void Register() {
+    DataAsset::Register<Shader>();
     ComponentRegistry::Add<Camera, SpriteRenderer>();
     Assets::RegisterKind(".sprite", [](const AssetFile& file) -> std::shared_ptr<Asset> {
         return std::make_shared<Sprite>(file.bytes);

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/render/renderer.h"
+#include "engine/render/shader.h"
 #include "engine/render/sprite.h"
 
 namespace Engine {
@@ -17,6 +18,7 @@ public:
     /// In the node's units: the sprite's own size, unless another was set. Nine-slice borders do not stretch.
     Vec2 size() const;
     void SetSize(Vec2 size) { m_Size = size; }
+    void SetShader(const Shader& shader) { m_IsAdditive = shader.isAdditive(); }
 
     Rect bounds() const override;
     void Draw(DrawList& list) override;
