@@ -101,6 +101,10 @@ bool Window::PollEvents(Runtime& runtime) {
     }
 }
 
+void Window::SetKeepsScreenAwake(bool keep) {
+    keep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+}
+
 void Window::Present() {
     Rendering::DrawFrame();
     Video::Present();

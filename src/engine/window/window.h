@@ -32,6 +32,8 @@ public:
 
     /// Frames a second; 60 unless set. Zero or less does not wait at all.
     static void SetTargetFrameRate(int rate) { s_TargetFrameRate = rate; }
+    /// Keeps the screen saver away while the window is open.
+    static void SetKeepsScreenAwake(bool keep);
 
 private:
     static inline int s_TargetFrameRate = 60;

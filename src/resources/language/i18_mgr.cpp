@@ -1,6 +1,7 @@
 #include "resources/language/i18_mgr.h"
 
 #include "core/events/event_system.h"
+#include "engine/render/sprite.h"
 #include "platform/preferences.h"
 #include "platform/text/utf8.h"
 
@@ -19,6 +20,7 @@ void I18Mgr::CheckLanguageEnvironment() {
 void I18Mgr::SetLang(std::string_view lan) {
     const size_t separator = lan.find('_');
     m_LanguagePrefix = Platform::ToLower(separator == 0 ? lan : lan.substr(0, separator));
+    Sprite::SetLanguage(m_LanguagePrefix);
 }
 
 void I18Mgr::SwitchLanguage(SystemLanguage language) {

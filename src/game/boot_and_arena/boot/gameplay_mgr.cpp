@@ -1,0 +1,47 @@
+#include "game/boot_and_arena/boot/gameplay_mgr.h"
+
+#include "engine/scene/fields.h"
+#include "game/boot_and_arena/boot/developer_keys.h"
+#include "game/boot_and_arena/boot/table_module.h"
+#include "game/boot_and_arena/save/player_info_mgr.h"
+#include "game/uiid.h"
+#include "resources/audio/audio_mgr.h"
+#include "resources/loading/res_loader.h"
+#include "resources/tables/framework/const_table.h"
+#include "ui/panels/parts/sound_button.h"
+#include "ui/panels/ui_mgr.h"
+
+namespace Tallowin::Game {
+
+GameplayMgr::GameplayMgr() = default;
+GameplayMgr::~GameplayMgr() = default;
+
+void GameplayMgr::Bind(Fields& fields) {
+    fields("m_EffectRoot", m_EffectRoot);
+}
+
+void GameplayMgr::InitGameLogicMgr() {
+    InitAudio();
+    m_PlayInfoMgr = std::make_unique<PlayerInfoMgr>();
+}
+
+void GameplayMgr::InitGameplay() {
+    m_Loader = ResLoader::Allocate("GameplayMgr");
+    UIMgr::S()->ClosePanelAsUIID(UIID::LogoPanel);
+    UIMgr::S()->OpenPanel(UIID::GamingPanel);
+}
+
+void GameplayMgr::OnUpdate() {
+    // The arena's loader exists once play has started.
+    if (!m_Loader) return;
+    if (DeveloperKeys::WasPressed(Key::M)) UIMgr::S()->OpenPanel(UIID::CardsPanel);
+    if (DeveloperKeys::WasPressed(Key::N)) PlayerInfoMgr::data()->AddMerge2048Count();
+}
+
+void GameplayMgr::InitAudio() {
+    const int music = AudioMgr::S()->PlayBg(TDConstTable::QueryString(ConstType::SOUND_MAINBGM));
+    AudioMgr::S()->SetVolume(music, 1);
+    SoundButton::SetDefaultClickSound(TDConstTable::QueryString(ConstType::SOUND_DEFAULT_BUTTON));
+}
+
+}  // namespace Tallowin::Game

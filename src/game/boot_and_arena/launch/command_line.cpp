@@ -1,0 +1,120 @@
+#include "game/boot_and_arena/launch/command_line.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include <fmt/core.h>
+
+#include "platform/files/data_folder.h"
+#include "platform/files/file.h"
+#include "platform/text/numbers.h"
+#include "platform/text/strings.h"
+#include "platform/version.h"
+
+namespace Tallowin::Game {
+namespace {
+
+constexpr int kUsageExitCode = 2;
+constexpr int kSmallestSide = 90;
+constexpr int kLargestSide = 8192;
+
+PixelSize ParseSize(const std::string& text) {
+    const std::vector<std::string> sides = Platform::Split(text, 'x');
+    const int width = Platform::ParseInt(sides.front()).value_or(0);
+    const int height = Platform::ParseInt(sides.back()).value_or(0);
+    if (sides.size() != 2 || std::min(width, height) < kSmallestSide || std::max(width, height) > kLargestSide) {
+        throw UsageError(fmt::format("--size takes WIDTHxHEIGHT, each from {} to {}, not \"{}\"", kSmallestSide,
+                                     kLargestSide, text));
+    }
+    return {width, height};
+}
+
+}  // namespace
+
+CommandLine::CommandLine(std::string program, std::string summary)
+    : m_Program(std::move(program)), m_Summary(std::move(summary)) {
+    Add("--data", "DIR", "where saves and preferences lie; default $XDG_DATA_HOME/tallowin",
+        [this](const std::string& path) { m_Result.dataFolder = path; });
+    Add("--language", "pt|en", "the language of the game; default pt", [this](const std::string& language) {
+        if (language != "pt" && language != "en")
+            throw UsageError("--language takes pt or en, not \"" + language + '"');
+        m_Result.isEnglish = language == "en";
+    });
+    Add("--settings", "FILE", "a JSON merge patch over the settings, such as those in profiles/",
+        [this](const std::string& path) { m_Result.settings = ReadJsonObject(path); });
+    Add("--size", "WxH", "the size of the picture in pixels",
+        [this](const std::string& size) { m_Result.size = ParseSize(size); });
+    Add("--help", "", "prints this", [this](const std::string&) { m_Answer = Help(); });
+    Add("--version", "", "prints the version",
+        [this](const std::string&) { m_Answer = fmt::format("{} {}\n", m_Program, Platform::kAppVersion); });
+}
+
+void CommandLine::Add(std::string name, std::string valueName, std::string help,
+                      Callback<void(const std::string&)> apply) {
+    m_Options.push_back({std::move(name), std::move(valueName), std::move(help), std::move(apply)});
+}
+
+void CommandLine::AddOperand(std::string valueName, Callback<void(const std::string&)> apply) {
+    m_Operand = {"", std::move(valueName), "", std::move(apply)};
+}
+
+int CommandLine::Run(int argc, const char* const* argv, const Callback<int(const Options&)>& run) {
+    try {
+        Parse({argv + std::min(argc, 1), argv + argc});
+        if (!m_Answer.empty()) return std::fputs(m_Answer.c_str(), stdout) < 0 ? EXIT_FAILURE : EXIT_SUCCESS;
+        if (m_Result.dataFolder.empty()) m_Result.dataFolder = Platform::DataFolder::DefaultPath();
+        return run(m_Result);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}: {}\n", m_Program, error.what());
+        return dynamic_cast<const UsageError*>(&error) ? kUsageExitCode : EXIT_FAILURE;
+    }
+}
+
+std::string CommandLine::ReadText(const std::string& path) {
+    std::optional<std::string> text;
+    try {
+        text = Platform::ReadFile(path);
+    } catch (const std::exception& error) {
+        throw UsageError(error.what());
+    }
+    if (!text) throw UsageError("there is no file " + path);
+    return *text;
+}
+
+Platform::Json CommandLine::ReadJsonObject(const std::string& path) {
+    try {
+        return Platform::Json::Parse(ReadText(path)).AsObject();
+    } catch (const Platform::JsonError& error) {
+        throw UsageError(path + ": " + error.what());
+    }
+}
+
+void CommandLine::Parse(const std::vector<std::string>& arguments) {
+    for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
+        if (!argument->starts_with('-') && m_Operand.apply) {
+            std::exchange(m_Operand.apply, nullptr)(*argument);
+            continue;
+        }
+        const auto option = std::ranges::find(m_Options, *argument, &Option::name);
+        if (option == m_Options.end()) throw UsageError("unknown argument \"" + *argument + "\"; try --help");
+        if (option->valueName.empty()) {
+            option->apply("");
+        } else if (++argument == arguments.end() || argument->empty()) {
+            throw UsageError(option->name + " needs a value: " + option->valueName);
+        } else {
+            option->apply(*argument);
+        }
+    }
+}
+
+std::string CommandLine::Help() const {
+    std::string help = "Usage: " + m_Program + " [options]";
+    if (!m_Operand.valueName.empty()) help += " [" + m_Operand.valueName + "]";
+    help += "\n" + m_Summary + "\n\n";
+    for (const Option& option : m_Options) {
+        help += fmt::format("  {:<18}{}\n", option.name + " " + option.valueName, option.help);
+    }
+    return help;
+}
+
+}  // namespace Tallowin::Game

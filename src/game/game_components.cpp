@@ -1,0 +1,21 @@
+#include "game/game_components.h"
+
+#include "core/core_components.h"
+#include "engine/scene/component_registry.h"
+#include "game/boot_and_arena/boot/application_mgr.h"
+#include "game/boot_and_arena/boot/gameplay_mgr.h"
+#include "game/boot_and_arena/boot/logo_panel.h"
+#include "resources/resource_components.h"
+#include "ui/ui_components.h"
+
+namespace Tallowin::Game {
+
+void RegisterGameComponents() {
+    RegisterCoreComponents();
+    RegisterResourceComponents();
+    RegisterUIComponents();
+
+    ComponentRegistry::Add<AppLoader, GameplayMgr, LogoPanel>();
+}
+
+}  // namespace Tallowin::Game

@@ -1,0 +1,142 @@
+#include "playtest/screen_reader.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "engine/animation/animator.h"
+#include "engine/render/screen.h"
+#include "engine/scene/fields.h"
+#include "engine/scene/time.h"
+#include "engine/ui/controls/selectable.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/pointer_router.h"
+#include "engine/ui/screen_space.h"
+#include "game/boot_and_arena/save/player_info_mgr.h"
+#include "game/uiid.h"
+#include "platform/text/strings.h"
+#include "ui/panels/abstract_panel.h"
+#include "ui/panels/ui_mgr.h"
+
+namespace Playtest {
+namespace {
+
+using Platform::Json;
+
+template <class Ids>
+bool IsIdName(std::string_view name) {
+    constexpr int kMostIds = 40;
+    for (int i = 0; i < kMostIds; ++i) {
+        if (EnumName(static_cast<Ids>(FirstEnumValue(Ids{}) + i)) == name) return true;
+    }
+    return false;
+}
+
+double Rounded(double value) {
+    return std::round(value * 1000) / 1000;
+}
+
+void DescribeNode(Node& node, const std::string& path, Json& nodes) {
+    const Text* text = node.GetComponent<Text>();
+    const Vec2 center = ScreenCenter(node);
+    nodes.Add(Json::Object{{"path", path},
+                           {"text", text && text->enabled() ? Json(text->text()) : Json()},
+                           {"tappable", IsTappableControl(node)},
+                           {"x", Rounded(center.x)},
+                           {"y", Rounded(center.y)}});
+}
+
+void DescribeChildren(const Node& parent, const std::string& prefix, Json& nodes) {
+    for (const auto& child : parent.children()) {
+        if (!child->activeSelf()) continue;
+        DescribeNode(*child, prefix + child->name(), nodes);
+        DescribeChildren(*child, prefix + child->name() + "/", nodes);
+    }
+}
+
+/// The newest toast on the screen.
+Json DescribeToast() {
+    const AbstractPanel* panel = FindPanel("FloatMessagePanel");
+    if (!panel) return {};
+    const std::vector<Text*> texts = panel->node().GetComponentsInChildren<Text>();
+    for (auto text = texts.rbegin(); text != texts.rend(); ++text) {
+        if (Screen::rect().Contains(ScreenCenter((*text)->node()))) return (*text)->text();
+    }
+    return {};
+}
+
+}  // namespace
+
+std::vector<AbstractPanel*> OpenPanels() {
+    // Asking for the manager would make it, before the game's start-up is ready for that.
+    static Ref<UIMgr> s_Manager;
+    if (!s_Manager) s_Manager = Scene::FindComponent<UIMgr>();
+    if (!s_Manager) return {};
+    std::vector<AbstractPanel*> panels = s_Manager->activePanels();
+    std::erase_if(panels, [](const AbstractPanel* panel) { return !panel->hasOpen(); });
+    return panels;
+}
+
+std::string PanelName(const AbstractPanel& panel) {
+    const int id = panel.uiID();
+    if (id >= FirstEnumValue(SDKUI{})) return KeyText(static_cast<SDKUI>(id));
+    return id >= FirstEnumValue(EngineUI{}) ? KeyText(static_cast<EngineUI>(id)) : KeyText(static_cast<UIID>(id));
+}
+
+AbstractPanel* FindPanel(std::string_view name) {
+    AbstractPanel* highest = nullptr;
+    for (AbstractPanel* panel : OpenPanels()) {
+        if (PanelName(*panel) == name) highest = panel;
+    }
+    if (!highest && (name.empty() || !(IsIdName<UIID>(name) || IsIdName<EngineUI>(name) || IsIdName<SDKUI>(name)))) {
+        throw std::runtime_error("no panel is named \"" + std::string(name) + '"');
+    }
+    return highest;
+}
+
+bool HasSettled(const AbstractPanel& panel) {
+    const auto* animator = panel.node().GetComponent<Animator>();
+    return !animator || animator->clipName() != "Open";
+}
+
+Node& FindTarget(AbstractPanel& panel, const std::string& target) {
+    const std::vector<std::string> steps = Platform::Split(target, '.');
+    Field field = Fields::Of(panel).Find(steps.front());
+    if (!field) return FieldSource::FindNode(panel.node(), target);
+    for (size_t i = 1; i < steps.size(); ++i) field = field.Member(steps[i]);
+    if (!field.node()) throw std::runtime_error("the field " + target + " refers to no node");
+    return *field.node();
+}
+
+std::string WhyNotTappable(Node& node) {
+    const Vec2 center = ScreenCenter(node);
+    if (!node.activeInHierarchy() || !Screen::rect().Contains(center)) return "hidden";
+    Node* hit = PointerRouter::TopHit(center);
+    if (!hit) return "hidden from touches";
+    // A label is reached when the button that it stands on is.
+    const Node* control = PointerRouter::ClickTarget(*hit);
+    return hit->IsUnder(node) || (control && node.IsUnder(*control)) ? "" : "covered by " + hit->path();
+}
+
+bool IsTappableControl(Node& node) {
+    const auto* control = node.GetComponent<Selectable>();
+    if (control ? !control->IsUsable() : !node.GetComponent<ClickHandler>()) return false;
+    return WhyNotTappable(node).empty();
+}
+
+Json DescribeTree(AbstractPanel& panel) {
+    Json nodes = Json::Array{};
+    DescribeChildren(panel.node(), "", nodes);
+    return Json::Object{{"nodes", std::move(nodes)}};
+}
+
+Json DescribeState() {
+    Json panels = Json::Array{};
+    for (const AbstractPanel* panel : OpenPanels()) panels.Add(PanelName(*panel));
+    const GameData* data = PlayerInfoMgr::data();
+    return Json::Object{{"time", Rounded(Time::realtimeSinceStartup())},
+                        {"panels", std::move(panels)},
+                        {"toast", DescribeToast()},
+                        {"data", data ? Platform::ToJson(*data) : Json()}};
+}
+
+}  // namespace Playtest
