@@ -37,6 +37,7 @@ TEST_F(BuiltInPanels, ABurstOfToastsIsSpreadOutAndNoneIsLost) {
     EXPECT_EQ(Toast(), "four");
     const Node& toasts = Target(EngineUI::FloatMessagePanel, "m_Root");
     ASSERT_EQ(toasts.childCount(), 1);
+    EXPECT_EQ(toasts.child(0).localScale(), Vec3::All(1));
     EXPECT_EQ(toasts.GetComponentInChildren<Image>()->alpha(), 1);
     EXPECT_EQ(toasts.GetComponentInChildren<Text>()->alpha(), 1);
 }

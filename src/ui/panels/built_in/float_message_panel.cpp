@@ -39,6 +39,8 @@ void FloatMessagePanel::ShowMsg(FloatMsg msgVo, bool check) {
 
     toast->SetParent(m_Root);
     toast->SetLocalPosition(m_StartPos);
+    // The pool keeps the scale that a toast had in the world.
+    toast->SetLocalScale(m_Prefab->localScale());
     toast->SetActive(true);
     const Ref item = toast->GetComponent<FloatMessageItem>();
     item->SetFloatMsg(msgVo);
