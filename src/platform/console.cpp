@@ -5,6 +5,9 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "platform/type_name.h"
 
 namespace Platform::Console {
@@ -79,6 +82,19 @@ void Exception(const std::exception& exception) {
 void SetEchoLevel(LogKind lowest) {
     const std::lock_guard lock(GetState().mutex);
     GetState().echoLevel = lowest;
+}
+
+Hush::Hush() : m_SavedDescriptor(dup(STDERR_FILENO)) {
+    const int nowhere = open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (nowhere < 0) return;
+    if (m_SavedDescriptor >= 0) dup2(nowhere, STDERR_FILENO);
+    close(nowhere);
+}
+
+Hush::~Hush() {
+    if (m_SavedDescriptor < 0) return;
+    dup2(m_SavedDescriptor, STDERR_FILENO);
+    close(m_SavedDescriptor);
 }
 
 Listener::Listener(Function function) : m_Function(std::move(function)) {

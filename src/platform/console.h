@@ -22,6 +22,18 @@ void Exception(const std::exception& exception);
 /// Entries of a lower kind stay off standard error. Listeners still get them.
 void SetEchoLevel(LogKind lowest);
 
+/// Shuts standard error for as long as it lives, around a library that would chatter there. Listeners hear on.
+class Hush {
+public:
+    Hush();
+    ~Hush();
+    Hush(const Hush&) = delete;
+    Hush& operator=(const Hush&) = delete;
+
+private:
+    int m_SavedDescriptor;
+};
+
 /// Watches the log for as long as it lives. The function runs on the writing thread, one call at a time; what it
 /// logs itself reaches standard error but no listener. It must not make or destroy a listener.
 class Listener {

@@ -116,7 +116,12 @@ void Audio::Register() {
 
 void Audio::OpenDevice() {
     if (!s_Channels.empty()) return;
-    if (Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, 1, kBufferSamples, nullptr, 0) != 0) {
+    const auto open = [] {
+        // The sound libraries print a line for every device that they fail to find.
+        const Platform::Console::Hush hush;
+        return Mix_OpenAudioDevice(AudioClip::kSampleRate, AUDIO_S16SYS, 1, kBufferSamples, nullptr, 0) == 0;
+    };
+    if (!open()) {
         Platform::Console::Warning(std::string("No audio device, so the game is silent: ") + Mix_GetError());
         return;
     }

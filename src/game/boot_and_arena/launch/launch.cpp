@@ -1,5 +1,6 @@
 #include "game/boot_and_arena/launch/launch.h"
 
+#include "core/base/log.h"
 #include "engine/assets/settings.h"
 #include "engine/scene/template.h"
 #include "game/game_components.h"
@@ -23,6 +24,8 @@ void ApplySettings(const Platform::Json& patch) {
 }  // namespace
 
 void Launch(const Options& options) {
+    // Until the settings have said how much to log.
+    Log::SetLevel(LogLevel::Warning);
     Platform::Package::Open();
     RegisterGameComponents();
     ApplySettings(options.settings);
