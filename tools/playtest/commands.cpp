@@ -13,6 +13,7 @@
 #include "playtest/expectation.h"
 #include "playtest/monkey.h"
 #include "playtest/screen_reader.h"
+#include "ui/tools/ui_probe.h"
 
 namespace Playtest {
 namespace {
@@ -80,7 +81,10 @@ void Until(Player& player, Words& words, bool open) {
 
 void Tap(Player& player, Words& words, Json&) {
     AbstractPanel& panel = words.NextPanel();
-    player.Tap(FindTarget(panel, words.Rest()));
+    const std::string name = words.Rest();
+    Node* target = UIProbe::FindTarget(panel, name);
+    if (!target) throw std::runtime_error(fmt::format("{} has no field or node \"{}\"", PanelName(panel), name));
+    player.Tap(*target);
 }
 
 void Touch(Player& player, Words& words, Json&) {

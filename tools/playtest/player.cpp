@@ -8,7 +8,7 @@
 #include "engine/scene/node.h"
 #include "engine/ui/screen_space.h"
 #include "platform/time/clock.h"
-#include "playtest/screen_reader.h"
+#include "ui/tools/ui_probe.h"
 
 namespace Playtest {
 
@@ -30,8 +30,9 @@ void Player::Touch(Vec2 screenPoint) {
 }
 
 void Player::Tap(Node& target) {
-    const std::string obstacle = WhyNotTappable(target);
-    if (!obstacle.empty()) throw std::runtime_error(target.name() + " is " + obstacle);
+    if (const auto obstacle = UIProbe::WhyUntappable(target)) {
+        throw std::runtime_error("cannot tap " + target.name() + ": " + *obstacle);
+    }
     Touch(ScreenCenter(target));
 }
 

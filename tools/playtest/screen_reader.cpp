@@ -4,18 +4,15 @@
 #include <stdexcept>
 
 #include "engine/animation/animator.h"
-#include "engine/render/screen.h"
-#include "engine/scene/fields.h"
 #include "engine/scene/time.h"
 #include "engine/ui/controls/selectable.h"
 #include "engine/ui/graphics/text.h"
-#include "engine/ui/pointer_router.h"
 #include "engine/ui/screen_space.h"
 #include "game/boot_and_arena/save/player_info_mgr.h"
 #include "game/uiid.h"
-#include "platform/text/strings.h"
 #include "ui/panels/abstract_panel.h"
 #include "ui/panels/ui_mgr.h"
+#include "ui/tools/ui_probe.h"
 
 namespace Playtest {
 namespace {
@@ -53,17 +50,6 @@ void DescribeChildren(const Node& parent, const std::string& prefix, Json& nodes
     }
 }
 
-/// The newest toast on the screen.
-Json DescribeToast() {
-    const AbstractPanel* panel = FindPanel("FloatMessagePanel");
-    if (!panel) return {};
-    const std::vector<Text*> texts = panel->node().GetComponentsInChildren<Text>();
-    for (auto text = texts.rbegin(); text != texts.rend(); ++text) {
-        if (Screen::rect().Contains(ScreenCenter((*text)->node()))) return (*text)->text();
-    }
-    return {};
-}
-
 }  // namespace
 
 std::vector<AbstractPanel*> OpenPanels() {
@@ -98,29 +84,10 @@ bool HasSettled(const AbstractPanel& panel) {
     return !animator || animator->clipName() != "Open";
 }
 
-Node& FindTarget(AbstractPanel& panel, const std::string& target) {
-    const std::vector<std::string> steps = Platform::Split(target, '.');
-    Field field = Fields::Of(panel).Find(steps.front());
-    if (!field) return FieldSource::FindNode(panel.node(), target);
-    for (size_t i = 1; i < steps.size(); ++i) field = field.Member(steps[i]);
-    if (!field.node()) throw std::runtime_error("the field " + target + " refers to no node");
-    return *field.node();
-}
-
-std::string WhyNotTappable(Node& node) {
-    const Vec2 center = ScreenCenter(node);
-    if (!node.activeInHierarchy() || !Screen::rect().Contains(center)) return "hidden";
-    Node* hit = PointerRouter::TopHit(center);
-    if (!hit) return "hidden from touches";
-    // A label is reached when the button that it stands on is.
-    const Node* control = PointerRouter::ClickTarget(*hit);
-    return hit->IsUnder(node) || (control && node.IsUnder(*control)) ? "" : "covered by " + hit->path();
-}
-
 bool IsTappableControl(Node& node) {
     const auto* control = node.GetComponent<Selectable>();
     if (control ? !control->IsUsable() : !node.GetComponent<ClickHandler>()) return false;
-    return WhyNotTappable(node).empty();
+    return !UIProbe::WhyUntappable(node);
 }
 
 Json DescribeTree(AbstractPanel& panel) {
@@ -135,7 +102,7 @@ Json DescribeState() {
     const GameData* data = PlayerInfoMgr::data();
     return Json::Object{{"time", Rounded(Time::realtimeSinceStartup())},
                         {"panels", std::move(panels)},
-                        {"toast", DescribeToast()},
+                        {"toast", Platform::ToJson(OpenPanels().empty() ? std::nullopt : UIProbe::ToastText())},
                         {"data", data ? Platform::ToJson(*data) : Json()}};
 }
 

@@ -21,11 +21,7 @@ AbstractPanel* FindPanel(std::string_view name);
 /// Whether it has finished springing open.
 bool HasSettled(const AbstractPanel& panel);
 
-/// The node that a bound field ("m_CardItemList.0.m_Btn") or else a node path names. Throws when there is none.
-Node& FindTarget(AbstractPanel& panel, const std::string& target);
-/// Empty when a touch on the node's middle would reach it; else "hidden" or "covered by" something.
-std::string WhyNotTappable(Node& node);
-/// Whether the node is a control that such a touch would work.
+/// Whether the node is a control that a touch on its middle would work.
 bool IsTappableControl(Node& node);
 
 /// The panel's visible nodes.
