@@ -1,0 +1,13 @@
+#include "sdk/rewards/rewards_toolbox.h"
+
+#include "platform/json_record.h"
+
+namespace Sdk {
+
+void PiggyBank::MapJson(Platform::JsonFields& fields) {
+    fields("id", id)("appId", appId)("name", name)("userId", userId)("toAssetName", toAssetName);
+    fields("srcPrizeAmount", srcPrizeAmount)("toPrizeAmount", toPrizeAmount)("prizeAmount", prizeAmount);
+    fields("updateTime", updateTime)("lastWithdrawTime", lastWithdrawTime);
+}
+
+}  // namespace Sdk
