@@ -12,6 +12,7 @@ namespace {
 Event<const Gesture&> s_OnTouchDown, s_OnTouchUp;
 bool (*s_OverUITest)(Vec2) = nullptr;
 Vec2 s_StartPosition;
+bool s_IsSuspended = false;
 
 }  // namespace
 
@@ -33,8 +34,12 @@ void Gestures::SetOverUITest(bool (*test)(Vec2)) {
     s_OverUITest = test;
 }
 
+void Gestures::SetSuspended(bool suspended) {
+    s_IsSuspended = suspended;
+}
+
 void Gestures::Dispatch() {
-    if (!Input::isPointerDown() && !Input::wasPointerReleased()) return;
+    if (s_IsSuspended || (!Input::isPointerDown() && !Input::wasPointerReleased())) return;
     if (Input::wasPointerPressed()) s_StartPosition = Input::pointerPosition();
     const Gesture gesture{Input::pointerPosition(), s_StartPosition};
     const auto& event = Input::isPointerDown() ? s_OnTouchDown : s_OnTouchUp;

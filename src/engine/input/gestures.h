@@ -24,6 +24,9 @@ Event<const Gesture&>& onTouchUp();
 /// The UI supplies this. Without one, nothing is over the UI.
 void SetOverUITest(bool (*test)(Vec2 screenPoint));
 
+/// While suspended nothing is reported, as when something else has taken the whole screen.
+void SetSuspended(bool suspended);
+
 /// The runtime calls this once a frame, after `Input::BeginFrame`.
 void Dispatch();
 

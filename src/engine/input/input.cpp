@@ -106,6 +106,12 @@ bool WasKeyReleased(Key key) {
     return s_Changed[Bit(key)] && !IsKeyHeld(key);
 }
 
+bool ConsumeKeyPress(Key key) {
+    if (!WasKeyPressed(key)) return false;
+    s_Changed[Bit(key)] = false;
+    return true;
+}
+
 const std::vector<Keystroke>& keystrokes() {
     return s_Keystrokes;
 }

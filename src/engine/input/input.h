@@ -31,6 +31,8 @@ Vec2 wheel();
 bool IsKeyHeld(Key key);
 bool WasKeyPressed(Key key);
 bool WasKeyReleased(Key key);
+/// Like `WasKeyPressed`, but whoever asks later in the frame does not see the press.
+bool ConsumeKeyPress(Key key);
 /// What a text field should apply in this frame, in order.
 const std::vector<Keystroke>& keystrokes();
 
