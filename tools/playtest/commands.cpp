@@ -10,6 +10,7 @@
 #include "platform/files/file.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
+#include "playtest/ad_watcher.h"
 #include "playtest/expectation.h"
 #include "playtest/monkey.h"
 #include "playtest/screen_reader.h"
@@ -98,6 +99,12 @@ void PressKey(Player& player, Words& words, Json&) {
     player.Press(*key);
 }
 
+void Ad(Player& player, Words& words, Json&) {
+    const std::string outcome = words.Next();
+    if (outcome != "finish" && outcome != "skip") throw std::runtime_error("usage: ad finish|skip");
+    CloseAd(player, outcome == "finish" ? AdOutcome::Finish : AdOutcome::Skip);
+}
+
 void ExpectState(Player&, Words& words, Json&) {
     const std::string pointer = words.Next();
     const std::string op = words.Next();
@@ -139,6 +146,7 @@ constexpr Command kCommands[] = {
     {"key NAME", PressKey},
     {"pause", [](Player& player, Words&, Json&) { player.SetPaused(true); }},
     {"resume", [](Player& player, Words&, Json&) { player.SetPaused(false); }},
+    {"ad finish|skip", Ad},
     {"state", [](Player&, Words&, Json& results) { results = DescribeState(); }},
     {"tree PANEL", [](Player&, Words& words, Json& results) { results = DescribeTree(words.NextPanel()); }},
     {"expect POINTER OP JSON...", ExpectState},

@@ -7,7 +7,9 @@
 #include "engine/scene/scene.h"
 #include "engine/scene/time.h"
 #include "engine/ui/pointer_event.h"
+#include "playtest/ad_watcher.h"
 #include "playtest/screen_reader.h"
+#include "sdk/local/mediation/house_ad_screen.h"
 
 namespace Playtest {
 namespace {
@@ -16,12 +18,18 @@ namespace {
 constexpr double kBackKeyGapSeconds = 2;
 constexpr float kLongestHesitationSeconds = 0.6f;
 constexpr float kLongestPauseSeconds = 5;
+constexpr float kAdAttention = 0.6f;
+constexpr float kAdSkipShare = 0.25f;
 
 class Monkey {
 public:
     Monkey(Player& player, unsigned seed) : m_Player(player), m_Random(seed) {}
 
     void Act() {
+        // Not always, so that an ad also meets the other habits.
+        const Sdk::HouseAdScreen* ad = Sdk::HouseAdScreen::top();
+        if (ad && Fraction() < kAdAttention) return WatchAd(*ad);
+
         struct Habit {
             unsigned percent;
             void (Monkey::*act)();
@@ -54,6 +62,11 @@ private:
             }
         }
         if (!controls.empty()) m_Player.Tap(*controls[m_Random() % controls.size()]);
+    }
+
+    void WatchAd(const Sdk::HouseAdScreen& ad) {
+        const bool skips = !ad.isFinished() && Fraction() < kAdSkipShare;
+        CloseAd(m_Player, skips ? AdOutcome::Skip : AdOutcome::Finish);
     }
 
     void TouchAnywhere() { m_Player.Touch(AnyPoint()); }

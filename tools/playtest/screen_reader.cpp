@@ -10,6 +10,8 @@
 #include "engine/ui/screen_space.h"
 #include "game/boot_and_arena/save/player_info_mgr.h"
 #include "game/uiid.h"
+#include "playtest/ad_watcher.h"
+#include "sdk/local/mediation/house_ad_stage.h"
 #include "ui/panels/abstract_panel.h"
 #include "ui/panels/ui_mgr.h"
 #include "ui/tools/ui_probe.h"
@@ -103,6 +105,8 @@ Json DescribeState() {
     return Json::Object{{"time", Rounded(Time::realtimeSinceStartup())},
                         {"panels", std::move(panels)},
                         {"toast", Platform::ToJson(OpenPanels().empty() ? std::nullopt : UIProbe::ToastText())},
+                        {"ad", DescribeAd()},
+                        {"banner", Sdk::HouseAdStage::isBannerShowing()},
                         {"data", data ? Platform::ToJson(*data) : Json()}};
 }
 
