@@ -28,6 +28,10 @@ std::shared_ptr<Engine::Object> ClassRegistry::Create(std::string_view className
     }
 }
 
+bool ClassRegistry::Contains(std::string_view className) {
+    return s_Factories.contains(className);
+}
+
 void ClassRegistry::Register(const std::type_info& type, Factory factory) {
     s_Factories[Platform::DottedTypeName(type)] = factory;
 }

@@ -18,6 +18,8 @@ public:
         Register(typeid(T), []() -> std::shared_ptr<Engine::Object> { return std::make_shared<T>(); });
     }
 
+    static bool Contains(std::string_view className);
+
     /// Null for an empty name. An unknown name, or a constructor that throws, is logged and gives null.
     static std::shared_ptr<Engine::Object> Create(std::string_view className);
 

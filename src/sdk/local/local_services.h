@@ -15,6 +15,11 @@ struct LocalServices {
     /// Read on first use. Throws, in words for the user, when a value does not fit. Tests may change it at any time.
     static LocalServices& S();
 
+    /// The text that a server gives for a value of `keyValues` or `remoteConfig`.
+    static std::string ServedText(const Platform::Json& value) {
+        return value.isString() ? value.AsString() : value.Dump();
+    }
+
     bool isOrganic() const { return install == "organic"; }
 
     void MapJson(Platform::JsonFields& fields);

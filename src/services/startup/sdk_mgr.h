@@ -1,9 +1,7 @@
 #pragma once
 
-#include <vector>
-
 #include "core/base/mono_singleton.h"
-#include "core/base/run.h"
+#include "engine/base/event.h"
 
 namespace Dorvi {
 
@@ -31,7 +29,7 @@ private:
 
     bool m_PermissionChecked = false;
     bool m_AreTablesLoaded = false;
-    std::vector<Action> m_FirebaseDepFuncs;
+    Event<> m_FirebaseDepFuncs;
 };
 
 }  // namespace Dorvi

@@ -1,0 +1,51 @@
+#include "support/sdk/journal_reader.h"
+
+#include "platform/files/file.h"
+#include "platform/text/strings.h"
+#include "sdk/local/journal.h"
+
+namespace Testing {
+namespace {
+
+using Platform::Json;
+
+std::vector<Json> LinesOf(std::string_view sdk) {
+    std::vector<Json> lines;
+    for (const std::string& text : Platform::Split(Platform::ReadFile(Sdk::Journal::path()).value_or(""), '\n')) {
+        if (text.empty()) continue;
+        if (Json line = Json::Parse(text); line["sdk"].AsString() == sdk) lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+}  // namespace
+
+std::vector<Json> Recorded(std::string_view sdk, std::string_view event) {
+    std::vector<Json> params;
+    for (const Json& line : LinesOf(sdk)) {
+        if (line["event"].AsString() == event) params.push_back(line["params"]);
+    }
+    return params;
+}
+
+std::string LastRecorded(std::string_view sdk, std::string_view event) {
+    const std::vector<Json> params = Recorded(sdk, event);
+    return params.empty() ? "" : params.back().Dump();
+}
+
+std::vector<std::string> ReportedEvents() {
+    std::vector<std::string> events;
+    // This SDK gets every event with its label as it is.
+    for (const Json& line : LinesOf("rangers")) {
+        const Json& label = line["params"]["label"];
+        const std::string text = label.isNull() ? "" : ":" + (label.isString() ? label.AsString() : label.Dump());
+        events.push_back(line["event"].AsString() + text);
+    }
+    return events;
+}
+
+void ClearJournal() {
+    std::filesystem::remove(Sdk::Journal::path());
+}
+
+}  // namespace Testing
