@@ -6,6 +6,7 @@
 #include "game/boot_and_arena/boot/gameplay_mgr.h"
 #include "game/boot_and_arena/boot/logo_panel.h"
 #include "resources/resource_components.h"
+#include "services/service_components.h"
 #include "ui/ui_components.h"
 
 namespace Tallowin::Game {
@@ -14,6 +15,7 @@ void RegisterGameComponents() {
     RegisterCoreComponents();
     RegisterResourceComponents();
     RegisterUIComponents();
+    RegisterServiceComponents();
 
     ComponentRegistry::Add<AppLoader, GameplayMgr, LogoPanel>();
 }

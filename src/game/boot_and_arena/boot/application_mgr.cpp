@@ -3,6 +3,7 @@
 #include "engine/animation/tweens.h"
 #include "engine/window/window.h"
 #include "game/boot_and_arena/boot/game_mgr.h"
+#include "services/startup/sdk_mgr.h"
 
 namespace Tallowin::Game {
 namespace {
@@ -14,6 +15,7 @@ constexpr int kFrameRate = 60;
 void ApplicationMgr::InitThirdLibConfig() {
     Window::SetTargetFrameRate(kFrameRate);
     Tweens::SetDefaultEase(Ease::Linear);
+    SDKMgr::S()->Init();
 }
 
 void ApplicationMgr::InitAppEnvironment() {

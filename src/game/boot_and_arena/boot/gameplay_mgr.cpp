@@ -1,13 +1,17 @@
 #include "game/boot_and_arena/boot/gameplay_mgr.h"
 
+#include "core/events/event_system.h"
 #include "engine/scene/fields.h"
 #include "game/boot_and_arena/boot/developer_keys.h"
 #include "game/boot_and_arena/boot/table_module.h"
 #include "game/boot_and_arena/save/player_info_mgr.h"
 #include "game/uiid.h"
+#include "platform/preferences.h"
 #include "resources/audio/audio_mgr.h"
 #include "resources/loading/res_loader.h"
 #include "resources/tables/framework/const_table.h"
+#include "services/attribution/apps_flyer_instance.h"
+#include "services/attribution/install_referrer_mgr.h"
 #include "ui/panels/parts/sound_button.h"
 #include "ui/panels/ui_mgr.h"
 
@@ -27,8 +31,20 @@ void GameplayMgr::InitGameLogicMgr() {
 
 void GameplayMgr::InitGameplay() {
     m_Loader = ResLoader::Allocate("GameplayMgr");
+    m_UserType = InstallReferrerMgr::S()->isNonOrganicUser() ? UserType::InOrganic : UserType::Organic;
+    EventSystem::S()->Register(SDKEventID::OnAFStatusFetched, {this, &GameplayMgr::OnAFStatusFetched});
     UIMgr::S()->ClosePanelAsUIID(UIID::LogoPanel);
     UIMgr::S()->OpenPanel(UIID::GamingPanel);
+    OfferSkinSelect();
+}
+
+void GameplayMgr::OnAFStatusFetched(int, const Args&) {
+    OfferSkinSelect();
+}
+
+void GameplayMgr::OfferSkinSelect() {
+    if (AppsFlyerInstance::GetMediaSource() != AppsFlyerInstance::kAdwordsSource) return;
+    if (Platform::Preferences::GetInt("IsOpenedSkinSelectPanel") == 0) UIMgr::S()->OpenPanel(UIID::SkinSelectPanel);
 }
 
 void GameplayMgr::OnUpdate() {

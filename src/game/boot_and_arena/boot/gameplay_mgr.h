@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "core/base/mono_singleton.h"
+#include "engine/base/value.h"
 #include "game/prelude.h"
 
 namespace Dorvi {
@@ -37,6 +38,9 @@ public:
 private:
     void OnUpdate() override;
     void InitAudio();
+    void OnAFStatusFetched(int key, const Args& args);
+    /// Lets a player who came through a search advertisement pick a skin, until they have picked one.
+    void OfferSkinSelect();
 
     Ref<Node> m_EffectRoot;
     Ref<ResLoader> m_Loader;

@@ -6,6 +6,7 @@
 #include "engine/scene/fields.h"
 #include "engine/ui/graphics/image.h"
 #include "game/boot_and_arena/boot/gameplay_mgr.h"
+#include "services/attribution/install_referrer_mgr.h"
 
 namespace Tallowin::Game {
 namespace {
@@ -33,7 +34,8 @@ void LogoPanel::FillBar(float fromPercent, float toPercent, float seconds, Actio
 }
 
 Routine LogoPanel::InitMgr() {
-    co_await NextFrame();
+    const Wait wait = InstallReferrerMgr::S()->isInit() ? NextFrame() : WaitSeconds(m_Cd);
+    co_await wait;
     FillBar(kWaitingPercent, 100, kLastStretchSeconds, m_FinishCallBack);
 }
 

@@ -15,17 +15,26 @@
 #include "resources/tables/framework/remote_config_table.h"
 #include "resources/tables/framework/social_adapter_table.h"
 #include "resources/tables/table_mgr.h"
+#include "services/cross_promotion/app_config_table.h"
+#include "services/startup/sdk_mgr.h"
 
 namespace Tallowin::Game {
 
 void TableModule::OnComAwake() {
     TableConfig::preLoadTableArray = {
-        TDConstTable::metaData(),         TDLanguageTable::GetLanguageMetaData(),
-        TDGuideTable::metaData(),         TDGuideStepTable::metaData(),
-        TDSocialAdapterTable::metaData(), TDAdConfigTable::metaData(),
-        TDAdPlacementTable::metaData(),   TDAdNativeViewTable::metaData(),
-        TDRemoteConfigTable::metaData(),  TDBallInfoTable::metaData(),
-        TDTaskTable::metaData(),          TDSkinDiamondWithdrawTable::metaData(),
+        TDConstTable::metaData(),
+        TDLanguageTable::GetLanguageMetaData(),
+        TDGuideTable::metaData(),
+        TDGuideStepTable::metaData(),
+        TDSocialAdapterTable::metaData(),
+        TDAdConfigTable::metaData(),
+        TDAdPlacementTable::metaData(),
+        TDAdNativeViewTable::metaData(),
+        TDAppConfigTable::metaData(),
+        TDRemoteConfigTable::metaData(),
+        TDBallInfoTable::metaData(),
+        TDTaskTable::metaData(),
+        TDSkinDiamondWithdrawTable::metaData(),
         TDCashWithdrawTable::metaData(),
     };
     TableConfig::delayLoadTableArray.clear();
@@ -42,6 +51,7 @@ void TableModule::SwitchLanguage(std::string_view key) {
 void TableModule::OnTableLoadFinish() {
     TDConstTable::InitArrays<ConstType>();
     m_IsTableLoadFinish = true;
+    SDKMgr::S()->OnTablesLoaded();
 }
 
 void TableModule::OnLanguageSwitchLoadFinish() {

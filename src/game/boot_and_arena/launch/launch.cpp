@@ -7,6 +7,8 @@
 #include "platform/files/package.h"
 #include "resources/language/i18_mgr.h"
 #include "resources/settings/app_config.h"
+#include "sdk/local/local_services.h"
+#include "services/config/sdk_config.h"
 
 namespace Tallowin::Game {
 namespace {
@@ -16,6 +18,8 @@ void ApplySettings(const Platform::Json& patch) {
     try {
         Settings::SetPatch(patch);
         if (const AppConfig* config = AppConfig::S()) config->InitAppConfig();
+        SDKConfig::S();
+        Sdk::LocalServices::S();
     } catch (const std::exception& error) {
         throw UsageError(std::string("bad settings: ") + error.what());
     }
