@@ -56,6 +56,7 @@ public:
     /// The rewarded ads watched since the order started.
     int GetWatchADGettingReward() const { return totalAdCount - WatchADGettingReward; }
     void SetHourWithDrawCount(std::string amount) { Store(HourWithDrawCount, std::move(amount)); }
+    void SetOrderAmount(int amount) { Store(OrderAmount, amount); }
     void SetIsGettedOrder(int value) { Store(IsGettedOrder, value); }
     void SetOrderList(std::string time);
     void SetWithdrawTargetCount(WithdrawType target) { Store(WithdrawTargetCount, static_cast<int>(target)); }
@@ -152,6 +153,8 @@ public:
     /// `totalAdCount` and the shown balance at that moment.
     int WatchADGettingReward = 0;
     std::optional<std::string> HourWithDrawCount;
+    /// What was deducted for the order, until it is confirmed. `CashOrder` keeps these fields in step.
+    int OrderAmount = 0;
     int IsGettedOrder = 0;
     std::vector<int> UserSelectSkinIDList{1, 2, 3, 4, 5, 6};
     Game::CashWithDrawData CashWithDrawData;

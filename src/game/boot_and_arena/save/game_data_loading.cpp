@@ -55,7 +55,7 @@ void GameData::MapJson(Platform::JsonFields& fields) {
     fields("PhoneTenTiemsList", PhoneTenTiemsList)("DailyWatchADCount", DailyWatchADCount);
     fields("DailyCheckInCount", DailyCheckInCount)("DailyChekInRedeemedCount", DailyChekInRedeemedCount);
     fields("totalAdCount", totalAdCount)("HourPartyTime", HourPartyTime)("WatchADGettingReward", WatchADGettingReward);
-    fields("HourWithDrawCount", HourWithDrawCount)("IsGettedOrder", IsGettedOrder);
+    fields("HourWithDrawCount", HourWithDrawCount)("OrderAmount", OrderAmount)("IsGettedOrder", IsGettedOrder);
     fields("UserSelectSkinIDList", UserSelectSkinIDList)("CashWithDrawData", CashWithDrawData);
     fields("GuaGuaADCount", GuaGuaADCount)("OrderList", OrderList);
 }
