@@ -3,6 +3,8 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/graphics/image.h"
+#include "resources/language/language_table.h"
 
 namespace Tallowin::Game {
 
@@ -31,6 +33,11 @@ void PopupAnimBasePanel::OnOpen() {
 void PopupAnimBasePanel::OnPanelOpen(const Args& args) {
     AbstractPanel::OnPanelOpen(args);
     if (m_IsClosing) Open();
+}
+
+void PopupAnimBasePanel::ShowTitle(Image& image, const std::string& prefix) {
+    image.SetSprite(FindSprite(prefix + TDLanguageTable::Get("Title_Img"), true));
+    image.SetNativeSize();
 }
 
 void PopupAnimBasePanel::Open() {

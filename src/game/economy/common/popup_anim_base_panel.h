@@ -7,7 +7,8 @@
 
 namespace Engine {
 class Animator;
-}
+class Image;
+}  // namespace Engine
 
 namespace Tallowin::Game {
 
@@ -26,6 +27,9 @@ protected:
     void OnOpen() override;
     /// A popup that is opened again during its close clip stays. An override calls this first.
     void OnPanelOpen(const Args& args) override;
+
+    /// Gives the image the player's language's version of a lettered sprite, whose name starts with `prefix`.
+    void ShowTitle(Image& image, const std::string& prefix);
 
 private:
     void Open();

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Tallowin::Game {
+
+void RegisterFeatureComponents();
+
+}  // namespace Tallowin::Game
