@@ -3,6 +3,12 @@
 #include "ads/ads_mgr.h"
 #include "ads/display/ad_displayer.h"
 #include "ads/mediation/taurus_x_ads_adapter.h"
+#include "ads/native/native_ad_panel.h"
+#include "ads/native/native_ad_view.h"
+#include "ads/test_panels/ad_test_panel.h"
+#include "ads/test_panels/ad_video_panel.h"
+#include "ads/views/ad_banner_view.h"
+#include "ads/views/ad_mix_view_view.h"
 #include "core/util/class_registry.h"
 #include "engine/scene/component_registry.h"
 #include "sdk/sdk_components.h"
@@ -12,7 +18,9 @@ namespace Dorvi {
 
 void RegisterAdComponents() {
     Sdk::RegisterSdkComponents();
-    ComponentRegistry::Add<AdDisplayer>();
+    ComponentRegistry::Add<AdDisplayer, AdBannerView, AdMixViewView>();
+    ComponentRegistry::Add<NativeAdHandler, NativeAdView, NativeAdPanel, NativeAdHandlerPanel>();
+    ComponentRegistry::Add<AdTestPanel, NativeBannerTestPanel, ADVideoPanel, VideoItem>();
     ClassRegistry::Register<TaurusXAdsAdapter>();
 
     AdSystemHooks& hooks = AdSystemHooks::S();
