@@ -1,5 +1,6 @@
 #include "game/game_components.h"
 
+#include "ads/ad_components.h"
 #include "core/core_components.h"
 #include "engine/scene/component_registry.h"
 #include "game/boot_and_arena/boot/application_mgr.h"
@@ -17,6 +18,7 @@ void RegisterGameComponents() {
     RegisterResourceComponents();
     RegisterUIComponents();
     RegisterServiceComponents();
+    RegisterAdComponents();
 
     ComponentRegistry::Add<AppLoader, GameplayMgr, LogoPanel>();
     RegisterFeatureComponents();
