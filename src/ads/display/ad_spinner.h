@@ -11,6 +11,7 @@ inline void StartAdSpinner(Node& spinner) {
     constexpr float kTurnSeconds = 5;
     Tweens::LocalRotate(spinner, {0, 0, -360}, kTurnSeconds, RotateMode::Relative)
         .SetEase(Ease::Linear)
+        .SetUnscaledTime()
         .SetLoops(Tween::kForever, LoopType::Restart);
 }
 
