@@ -7,6 +7,7 @@
 #include "game/boot_and_arena/boot/gameplay_mgr.h"
 #include "game/boot_and_arena/boot/logo_panel.h"
 #include "game/economy/features/feature_components.h"
+#include "game/economy/rewards/reward_components.h"
 #include "resources/resource_components.h"
 #include "services/service_components.h"
 #include "ui/ui_components.h"

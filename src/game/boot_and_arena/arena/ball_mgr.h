@@ -45,6 +45,7 @@ public:
     /// The highest level reached in this game.
     int curMaxLv() const { return m_CurMaxLv; }
     bool isSucking() const { return m_IsSucking; }
+    bool isGamePause() const { return m_IsGamePause; }
     /// Drops since it was last set.
     int DropCount() const { return m_DropCount; }
     void SetDropCount(int count) { m_DropCount = count; }

@@ -5,6 +5,10 @@
 #include "game/boot_and_arena/boot/developer_keys.h"
 #include "game/boot_and_arena/boot/table_module.h"
 #include "game/boot_and_arena/save/player_info_mgr.h"
+#include "game/economy/analytics/my_custom_event_mgr.h"
+#include "game/economy/remote_config/embed_ab_mgr.h"
+#include "game/economy/remote_config/gaming_reward_remote_conf_mgr.h"
+#include "game/economy/rewards/reward_mgr.h"
 #include "game/uiid.h"
 #include "platform/preferences.h"
 #include "resources/audio/audio_mgr.h"
@@ -12,6 +16,7 @@
 #include "resources/tables/framework/const_table.h"
 #include "services/attribution/apps_flyer_instance.h"
 #include "services/attribution/install_referrer_mgr.h"
+#include "services/config/sdk_config.h"
 #include "ui/panels/parts/sound_button.h"
 #include "ui/panels/ui_mgr.h"
 
@@ -25,6 +30,9 @@ void GameplayMgr::Bind(Fields& fields) {
 }
 
 void GameplayMgr::InitGameLogicMgr() {
+    GamingRewardRemoteConfMgr::S()->Init();
+    const KeyValueConfig& keyValues = SDKConfig::S()->keyValueConfig;
+    EmbedABMgr::S()->Init(keyValues.url, keyValues.appName, "all");
     InitAudio();
     m_PlayInfoMgr = std::make_unique<PlayerInfoMgr>();
 }
@@ -32,6 +40,7 @@ void GameplayMgr::InitGameLogicMgr() {
 void GameplayMgr::InitGameplay() {
     m_Loader = ResLoader::Allocate("GameplayMgr");
     m_UserType = InstallReferrerMgr::S()->isNonOrganicUser() ? UserType::InOrganic : UserType::Organic;
+    MyCustomEventMgr::S()->VendriEvt_EnterGame(m_UserType);
     EventSystem::S()->Register(SDKEventID::OnAFStatusFetched, {this, &GameplayMgr::OnAFStatusFetched});
     UIMgr::S()->ClosePanelAsUIID(UIID::LogoPanel);
     UIMgr::S()->OpenPanel(UIID::GamingPanel);

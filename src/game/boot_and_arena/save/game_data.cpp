@@ -6,9 +6,12 @@
 #include "core/events/event_system.h"
 #include "core/util/helper.h"
 #include "game/boot_and_arena/boot/gameplay_mgr.h"
+#include "game/economy/analytics/my_custom_event_mgr.h"
+#include "game/economy/remote_config/gaming_reward_remote_conf_mgr.h"
 #include "game/uiid.h"
 #include "platform/text/numbers.h"
 #include "resources/audio/audio_mgr.h"
+#include "services/analytics/data_analysis_mgr.h"
 #include "ui/panels/ui_mgr.h"
 
 namespace Tallowin::Game {
@@ -40,10 +43,12 @@ void GameData::SetMaxLevel(int level) {
     if (level == kRateLevel && GameplayMgr::S()->usertype() == UserType::InOrganic) {
         UIMgr::S()->OpenPanel(UIID::RatePanel);
     }
+    MyCustomEventMgr::S()->VendriEvt_GameProcess("newcreation_" + std::to_string(level), ScoreCount);
 }
 
 void GameData::AddMerge2048Count() {
     AddAndAnnounce(Merge2048Count, 1, EventID::OnMerge2048CountUpdate);
+    DataAnalysisMgr::S()->CustomEvent("Merge2048Count", Merge2048Count);
     EventSystem::S()->Send(EventID::OnTaskDrawMerge2048);
 }
 
@@ -52,6 +57,7 @@ float GameData::balance() const {
 }
 
 void GameData::SetPaypalCount(float delta) {
+    if (balance() >= GamingRewardRemoteConfMgr::S()->GetParmClearCount(0)) IpuCount = 1;
     PaypalCount = Platform::FormatNumber(balance() + delta, "0.00");
     AddAndAnnounce(GetPaypalCount, 1, EventID::OnPaypalCountUpdate);
 }
@@ -61,6 +67,15 @@ void GameData::SetIpuCount(int n) {
     GuaGuaADCount += n;
     CashWithDrawData.AddAchieveCount();
     AddAndAnnounce(totalAdCount, n, EventID::OnADCountUpdate);
+}
+
+void GameData::AddDailyWatchADCount() {
+    const int needed = GamingRewardRemoteConfMgr::S()->GetDailyCheckInWatchAdCout();
+    if (DailyWatchADCount >= needed) return;
+    Store(DailyWatchADCount, DailyWatchADCount + 1);
+    if (DailyWatchADCount < needed) return;
+    AddAndAnnounce(DailyCheckInCount, 1, EventID::OnCheckInCountUpdate);
+    DataAnalysisMgr::S()->CustomEvent("signin", DailyCheckInCount);
 }
 
 void GameData::AddDailyChekInRedeemedCount() {

@@ -7,6 +7,7 @@
 #include "game/boot_and_arena/save/ball_data.h"
 #include "game/boot_and_arena/save/cash_with_draw_data.h"
 #include "game/boot_and_arena/save/task_data.h"
+#include "game/economy/rewards/earned_reward.h"
 #include "game/event_id.h"
 
 namespace Tallowin::Game {
@@ -122,6 +123,8 @@ public:
     /// The A/B groups; -1 until they are drawn.
     int AbRewardType = -1;
     int AbWithDrawType = -1;
+    /// Earned and not yet credited. `EarnedReward` keeps this list.
+    std::vector<EarnedReward> OwedRewards;
     TaskData taskData;
     /// These two are what is left of today's.
     int TreasureBoxCount = kDailyTreasureBoxes;

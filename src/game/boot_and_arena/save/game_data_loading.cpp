@@ -57,7 +57,7 @@ void GameData::MapJson(Platform::JsonFields& fields) {
     fields("totalAdCount", totalAdCount)("HourPartyTime", HourPartyTime)("WatchADGettingReward", WatchADGettingReward);
     fields("HourWithDrawCount", HourWithDrawCount)("OrderAmount", OrderAmount)("IsGettedOrder", IsGettedOrder);
     fields("UserSelectSkinIDList", UserSelectSkinIDList)("CashWithDrawData", CashWithDrawData);
-    fields("GuaGuaADCount", GuaGuaADCount)("OrderList", OrderList);
+    fields("GuaGuaADCount", GuaGuaADCount)("OrderList", OrderList)("OwedRewards", OwedRewards);
 }
 
 int GameData::GetPassDay() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/base/math.h"
 #include "game/economy/rewards/reward_type.h"
 #include "game/prelude.h"
 #include "ui/panels/abstract_panel.h"
@@ -15,7 +16,6 @@ namespace Tallowin::Game {
 
 class FlyingGiftBox;
 class WalletBar;
-enum class UIID;
 
 /// The HUD, which stays open around the arena: the counters, the two tools, and the way to every other screen. It
 /// follows the save record through the event bus. Organic players see only the score, the tools and the settings.
@@ -55,7 +55,7 @@ private:
     void UpdateTaskView(bool hasClaim);
     void NudgeCheckIn(int tick);
 
-    Ref<Node> m_Top, m_Left, m_Bottom, m_GameArea, m_PaypalFlyPos, m_DiamondFlyPos;
+    Ref<Node> m_Top, m_Left, m_Bottom, m_Tools, m_GameArea, m_PaypalFlyPos, m_DiamondFlyPos;
     Ref<Text> m_ScoreCountText, m_PaypalTex, m_DiamondTex, m_ScrapTex;
     Ref<Image> m_ScoreImg;
     Ref<Button> m_PaypalBtn, m_DiamondBtn, m_ScrapBtn, m_PrizeBtn, m_PicpayBtn, m_SettingBtn;

@@ -46,7 +46,7 @@ public:
 
     bool GetDailyCheckInIsOpen() const { return m_Data.DailyCheckInIsOpen; }
     int GetDailyCheckInWatchAdCout() const { return m_Data.DailyCheckInWatchAdCout; }
-    /// Both lists have at least three entries, and throw for one that they lack.
+    /// Both throw for an entry that their list lacks.
     int GetDailyCheckIn_Day(int id) const;
     int GetDailyCheckIn_Reward(int id) const;
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 
 #include "core/base/mono_singleton.h"
 #include "engine/base/value.h"
@@ -36,6 +37,8 @@ public:
     /// The same for a reward that was earned before some animation. It is taken from the caller, so a second call does
     /// nothing: make one when the animation ends, and one when its screen closes.
     void ShowPopRewardPanel(EarnedReward& reward);
+    /// For that popup: the reward that waits there, which is then the caller's to credit.
+    EarnedReward TakePresented() { return std::exchange(m_Presented, {}); }
 
     /// The first call of an install fixes the player's group, with the default if the tests have not arrived.
     ABType GetPaypalRewardAbBase();
@@ -66,7 +69,7 @@ private:
     /// The cash offers of this run, counted until the phone tip has been shown.
     int RewardCount = 0;
     EarnedReward m_WheelPrize;
-    /// What the confirmation popup was last given.
+    /// What waits in the confirmation popup.
     EarnedReward m_Presented;
 };
 
