@@ -3,6 +3,7 @@
 #include "ads/ad_components.h"
 #include "core/core_components.h"
 #include "engine/scene/component_registry.h"
+#include "game/boot_and_arena/arena_components.h"
 #include "game/boot_and_arena/boot/application_mgr.h"
 #include "game/boot_and_arena/boot/gameplay_mgr.h"
 #include "game/boot_and_arena/boot/logo_panel.h"
@@ -22,6 +23,7 @@ void RegisterGameComponents() {
     RegisterAdComponents();
 
     ComponentRegistry::Add<AppLoader, GameplayMgr, LogoPanel>();
+    RegisterArenaComponents();
     RegisterFeatureComponents();
 }
 

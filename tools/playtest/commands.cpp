@@ -11,6 +11,7 @@
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
 #include "playtest/ad_watcher.h"
+#include "playtest/arena_driver.h"
 #include "playtest/expectation.h"
 #include "playtest/monkey.h"
 #include "playtest/screen_reader.h"
@@ -142,6 +143,7 @@ constexpr Command kCommands[] = {
     {"until-closed PANEL [S]", [](Player& player, Words& words, Json&) { Until(player, words, false); }},
     {"tap PANEL TARGET...", Tap},
     {"touch X Y", Touch},
+    {"drop X", [](Player& player, Words& words, Json&) { DropAt(player, words.NextNumber()); }},
     {"type TEXT...", [](Player& player, Words& words, Json&) { player.Type(words.Rest()); }},
     {"key NAME", PressKey},
     {"pause", [](Player& player, Words&, Json&) { player.SetPaused(true); }},

@@ -11,6 +11,7 @@
 #include "game/boot_and_arena/save/player_info_mgr.h"
 #include "game/uiid.h"
 #include "playtest/ad_watcher.h"
+#include "playtest/arena_driver.h"
 #include "sdk/local/mediation/house_ad_stage.h"
 #include "ui/panels/abstract_panel.h"
 #include "ui/panels/ui_mgr.h"
@@ -28,10 +29,6 @@ bool IsIdName(std::string_view name) {
         if (EnumName(static_cast<Ids>(FirstEnumValue(Ids{}) + i)) == name) return true;
     }
     return false;
-}
-
-double Rounded(double value) {
-    return std::round(value * 1000) / 1000;
 }
 
 void DescribeNode(Node& node, const std::string& path, Json& nodes) {
@@ -53,6 +50,10 @@ void DescribeChildren(const Node& parent, const std::string& prefix, Json& nodes
 }
 
 }  // namespace
+
+double Rounded(double value) {
+    return std::round(value * 1000) / 1000;
+}
 
 std::vector<AbstractPanel*> OpenPanels() {
     // Asking for the manager would make it, before the game's start-up is ready for that.
@@ -102,12 +103,14 @@ Json DescribeState() {
     Json panels = Json::Array{};
     for (const AbstractPanel* panel : OpenPanels()) panels.Add(PanelName(*panel));
     const GameData* data = PlayerInfoMgr::data();
-    return Json::Object{{"time", Rounded(Time::realtimeSinceStartup())},
-                        {"panels", std::move(panels)},
-                        {"toast", Platform::ToJson(OpenPanels().empty() ? std::nullopt : UIProbe::ToastText())},
-                        {"ad", DescribeAd()},
-                        {"banner", Sdk::HouseAdStage::isBannerShowing()},
-                        {"data", data ? Platform::ToJson(*data) : Json()}};
+    Json state = Json::Object{{"time", Rounded(Time::realtimeSinceStartup())},
+                              {"panels", std::move(panels)},
+                              {"toast", Platform::ToJson(OpenPanels().empty() ? std::nullopt : UIProbe::ToastText())},
+                              {"ad", DescribeAd()},
+                              {"banner", Sdk::HouseAdStage::isBannerShowing()},
+                              {"data", data ? Platform::ToJson(*data) : Json()}};
+    DescribeArena(state);
+    return state;
 }
 
 }  // namespace Playtest

@@ -13,6 +13,9 @@ class AbstractPanel;
 // What a player would see on the screen. Panels go by the names of their ids.
 namespace Playtest {
 
+/// To the three decimals that answers have.
+double Rounded(double value);
+
 /// The open panels, bottom to top.
 std::vector<AbstractPanel*> OpenPanels();
 std::string PanelName(const AbstractPanel& panel);

@@ -72,6 +72,8 @@ private:
     /// Two balls of one level. Each reference ends when its ball leaves play.
     struct MagnetPair {
         bool canMerge() const;
+        /// For those still in play.
+        void ForEachBall(void (BallBase::*action)()) const;
 
         Ref<BallBase> mover;
         Ref<BallBase> target;

@@ -2,8 +2,13 @@
 
 #include "core/events/event_system.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/template.h"
+#include "game/boot_and_arena/arena/ball_mgr.h"
 #include "game/boot_and_arena/boot/developer_keys.h"
 #include "game/boot_and_arena/boot/table_module.h"
+#include "game/boot_and_arena/effects/effect_control.h"
+#include "game/boot_and_arena/effects/game_cam_mgr.h"
+#include "game/boot_and_arena/pools/autumn_pool_mgr.h"
 #include "game/boot_and_arena/save/player_info_mgr.h"
 #include "game/economy/analytics/my_custom_event_mgr.h"
 #include "game/economy/remote_config/embed_ab_mgr.h"
@@ -34,6 +39,9 @@ void GameplayMgr::InitGameLogicMgr() {
     const KeyValueConfig& keyValues = SDKConfig::S()->keyValueConfig;
     EmbedABMgr::S()->Init(keyValues.url, keyValues.appName, "all");
     InitAudio();
+    GameCamMgr::S()->AdjustCamSize();
+    AutumnPoolMgr::S()->Init();
+    EffectControl::S()->InitEffectControl();
     m_PlayInfoMgr = std::make_unique<PlayerInfoMgr>();
 }
 
@@ -44,6 +52,7 @@ void GameplayMgr::InitGameplay() {
     EventSystem::S()->Register(SDKEventID::OnAFStatusFetched, {this, &GameplayMgr::OnAFStatusFetched});
     UIMgr::S()->ClosePanelAsUIID(UIID::LogoPanel);
     UIMgr::S()->OpenPanel(UIID::GamingPanel);
+    InitArena();
     OfferSkinSelect();
 }
 
@@ -61,6 +70,13 @@ void GameplayMgr::OnUpdate() {
     if (!m_Loader) return;
     if (DeveloperKeys::WasPressed(Key::M)) UIMgr::S()->OpenPanel(UIID::CardsPanel);
     if (DeveloperKeys::WasPressed(Key::N)) PlayerInfoMgr::data()->AddMerge2048Count();
+}
+
+void GameplayMgr::InitArena() {
+    const auto arena = m_Loader->LoadSync<Template>("GameAreaInSence");
+    if (!arena) return;
+    arena->Instantiate(m_EffectRoot);
+    BallMgr::S()->Init();
 }
 
 void GameplayMgr::InitAudio() {

@@ -45,7 +45,7 @@ public:
 
 private:
     void Init();
-    void AddPool(std::string_view pool, std::string_view resource, int maxCount, int initCount);
+    void AddPool(std::string_view pool, std::string_view templateSuffix, int maxCount, int initCount);
     Node* SpawnTrail(RewardType type, Vec3 from, bool isWorld);
 
     Ref<ResLoader> m_Loader;

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "core/base/mono_singleton.h"
+#include "game/prelude.h"
+
+namespace Tallowin::Game {
+
+/// Measures the frame rate in real time.
+class ShowFps final : public TMonoSingleton<ShowFps> {
+public:
+    /// The mean of the last interval; 0 during the first.
+    float fps() const { return m_Fps; }
+
+    void Bind(Fields& fields) override;
+
+protected:
+    void OnStart() override;
+
+private:
+    void OnUpdate() override;
+
+    float m_UpdateInterval = 0.5f;
+    double m_LastInterval = 0;
+    int m_Frames = 0;
+    float m_Fps = 0;
+};
+
+}  // namespace Tallowin::Game

@@ -1,0 +1,58 @@
+#include "playtest/arena_driver.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "core/base/enum_name.h"
+#include "engine/render/screen.h"
+#include "game/boot_and_arena/arena/ball_base.h"
+#include "game/boot_and_arena/arena/ball_mgr.h"
+#include "game/boot_and_arena/arena/over_wall.h"
+#include "playtest/screen_reader.h"
+
+namespace Playtest {
+namespace {
+
+using Platform::Json;
+
+constexpr double kPatienceSeconds = 1.5;
+
+/// Null until play has started. Asking for the singleton would make one.
+BallMgr* FindArena() {
+    return Scene::FindComponent<BallMgr>();
+}
+
+}  // namespace
+
+void DropAt(Player& player, float worldX) {
+    const Ref<BallMgr> arena = FindArena();
+    if (!arena) throw std::runtime_error("play has not started");
+    const auto isReady = [&] { return arena->ballInHand() && !arena->isSucking(); };
+    if (!player.WaitUntil(isReady, kPatienceSeconds)) throw std::runtime_error("there is no ball to drop");
+
+    const Ref<BallBase> ball = arena->ballInHand()->whileInPlay();
+    const Vec2 halfWay{std::clamp(arena->DragToReach(worldX), -Screen::width() / 2, Screen::width() / 2) / 2, 0};
+    player.Drag(Screen::size() / 2 - halfWay, Screen::size() / 2 + halfWay);
+    if (isReady() && arena->ballInHand() == ball) {
+        throw std::runtime_error("the ball stayed in hand; open: " + DescribeState()["panels"].Dump());
+    }
+}
+
+void DescribeArena(Json& state) {
+    const BallMgr* arena = FindArena();
+    const BallBase* hand = arena ? arena->ballInHand() : nullptr;
+    state.Set("hand", hand ? Json(hand->level()) : Json());
+    state.Set("tool", hand && hand->ballType() != BallType::Normal ? Json(KeyText(hand->ballType())) : Json());
+
+    Json balls = Json::Array{};
+    if (arena) {
+        for (const BallBase* ball : arena->ballsInScene()) {
+            const Vec3 place = ball->node().position();
+            balls.Add(Json::Object{{"level", ball->level()}, {"x", Rounded(place.x)}, {"y", Rounded(place.y)}});
+        }
+    }
+    state.Set("balls", std::move(balls));
+    state.Set("warning", arena && arena->node().GetComponentInChildren<OverWall>()->isWarning());
+}
+
+}  // namespace Playtest
