@@ -1,3 +1,5 @@
+#include <optional>
+
 #include <gmock/gmock.h>
 
 #include "engine/base/event.h"
@@ -17,8 +19,8 @@ struct Counter : Object {
 };
 
 TEST(Ref, StaysNullWhenItsSlotIsUsedAgain) {
-    auto first = std::make_unique<Counter>();
-    const Ref<Counter> ref = first.get();
+    std::optional<Counter> first(std::in_place);
+    const Ref<Counter> ref = *first;
     first.reset();
     Counter second;
     ASSERT_EQ(second.id().slot, ref.id().slot);
