@@ -24,6 +24,7 @@ void RegisterGameComponents() {
 
     ComponentRegistry::Add<AppLoader, GameplayMgr, LogoPanel>();
     RegisterArenaComponents();
+    RegisterRewardComponents();
     RegisterFeatureComponents();
 }
 

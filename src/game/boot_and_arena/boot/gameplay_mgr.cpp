@@ -51,6 +51,7 @@ void GameplayMgr::InitGameplay() {
     MyCustomEventMgr::S()->VendriEvt_EnterGame(m_UserType);
     EventSystem::S()->Register(SDKEventID::OnAFStatusFetched, {this, &GameplayMgr::OnAFStatusFetched});
     UIMgr::S()->ClosePanelAsUIID(UIID::LogoPanel);
+    RewardMgr::S()->Init();
     UIMgr::S()->OpenPanel(UIID::GamingPanel);
     InitArena();
     OfferSkinSelect();
