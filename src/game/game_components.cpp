@@ -9,6 +9,10 @@
 #include "game/boot_and_arena/boot/logo_panel.h"
 #include "game/economy/features/feature_components.h"
 #include "game/economy/rewards/reward_components.h"
+#include "game/economy/cash_out/cash_out_components.h"
+#include "game/economy/check_in/check_in_components.h"
+#include "game/economy/guide/guide_components.h"
+#include "game/economy/skins/skins_components.h"
 #include "resources/resource_components.h"
 #include "services/service_components.h"
 #include "ui/ui_components.h"
@@ -26,6 +30,10 @@ void RegisterGameComponents() {
     RegisterArenaComponents();
     RegisterRewardComponents();
     RegisterFeatureComponents();
+    RegisterCashOutComponents();
+    RegisterCheckInComponents();
+    RegisterSkinComponents();
+    RegisterGuideComponents();
 }
 
 }  // namespace Tallowin::Game

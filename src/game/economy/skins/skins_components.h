@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Tallowin::Game {
+
+/// Makes the components of this folder known to templates.
+void RegisterSkinComponents();
+
+}  // namespace Tallowin::Game
