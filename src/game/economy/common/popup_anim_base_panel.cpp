@@ -3,8 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/canvas_group.h"
-#include "engine/ui/graphics/image.h"
-#include "resources/language/language_table.h"
+#include "game/economy/common/panel_helpers.h"
 
 namespace Tallowin::Game {
 
@@ -36,8 +35,7 @@ void PopupAnimBasePanel::OnPanelOpen(const Args& args) {
 }
 
 void PopupAnimBasePanel::ShowTitle(Image& image, const std::string& prefix) {
-    image.SetSprite(FindSprite(prefix + TDLanguageTable::Get("Title_Img"), true));
-    image.SetNativeSize();
+    ShowLettering(*this, image, prefix);
 }
 
 void PopupAnimBasePanel::Open() {
