@@ -46,7 +46,7 @@ std::string_view TitleOf(PpRewardType type) {
 
 void PopPaypalRewardPanel::GetDoubleRward() {
     if (isClosing()) return;
-    if (m_IsNeedWatchAD) {
+    if (isNeedWatchAD) {
         MyCustomEventMgr::S()->VendriEvt_ClickAD(EnumName(m_Type), wholeAmount());
         CustomExtensions::PlayAd("", {this, &PopPaypalRewardPanel::OnAdWatched});
     } else {
@@ -67,14 +67,14 @@ void PopPaypalRewardPanel::GetReward() {
 }
 
 void PopPaypalRewardPanel::PlayInterAD() {
-    if (RandomHelper::Range(0, 101) > GamingRewardRemoteConfMgr::S()->GetInterADPro() && m_IsNeedWatchAD) {
+    if (RandomHelper::Range(0, 101) > GamingRewardRemoteConfMgr::S()->GetInterADPro() && isNeedWatchAD) {
         CustomExtensions::PlayAd("PopPaypalRewardPanel", nullptr, kInterInterface, kInterPlacement);
     }
     OnClickClose();
 }
 
 void PopPaypalRewardPanel::OnClickClose() {
-    Timer::Cancel(m_TimerId);
+    Timer::Cancel(TimerId);
     if (m_TopIconEffect) m_TopIconEffect->Destroy();
     PopupAnimBasePanel::OnClickClose();
 }
@@ -102,7 +102,7 @@ void PopPaypalRewardPanel::OnPanelOpen(const Args& args) {
     CheckAB();
     if (args.size() < 2) return;
     m_Type = args[0].As<PpRewardType>();
-    m_RewardCount = Helper::String2Float(args[1].ToString()) / static_cast<float>(m_Multiplier);
+    m_RewardCount = Helper::String2Float(args[1].ToString()) / static_cast<float>(isDouble);
     UpdateRewardCountView();
     CheckViewOfType(m_Type, args.size() > 2 ? args[2].ToString() : "");
 }
@@ -111,15 +111,15 @@ void PopPaypalRewardPanel::CheckAB() {
     const GameData& save = *PlayerInfoMgr::data();
     const ABType group = RewardMgr::S()->GetPaypalRewardAbBase();
     const AmountParams params = GamingRewardRemoteConfMgr::S()->GetAmountParams(group, save.balance());
-    m_IsNeedWatchAD = save.GetPaypalCount >= Helper::String2Int(params.noWatchADCount);
-    m_Multiplier = m_IsNeedWatchAD && !PaysOnlyForAds() ? 2 : 1;
+    isNeedWatchAD = save.GetPaypalCount >= Helper::String2Int(params.noWatchADCount);
+    isDouble = isNeedWatchAD && !PaysOnlyForAds() ? 2 : 1;
     m_DoubleRewardTex->SetText(
         TDLanguageTable::Get(PaysOnlyForAds() ? "TaskPanel_desc_03" : "PopPaypalRewardPanel_cs05"));
-    m_DoubleTag->SetActive(m_Multiplier > 1);
+    m_DoubleTag->SetActive(isDouble > 1);
 
-    Timer::Cancel(m_TimerId);
-    if (!m_IsNeedWatchAD) return;
-    m_TimerId =
+    Timer::Cancel(TimerId);
+    if (!isNeedWatchAD) return;
+    TimerId =
         Timer::S()->Post2Scale({this, [this](int) { m_NoDoubleRewardBtn->node().SetActive(true); }}, kDeclineDelay);
 }
 
@@ -137,9 +137,9 @@ void PopPaypalRewardPanel::UpdateRewardCountView() {
 }
 
 void PopPaypalRewardPanel::CheckViewOfType(PpRewardType type, const std::string& level) {
-    if (m_IsNeedWatchAD) MyCustomEventMgr::S()->VendriEvt_ShowADSence(EnumName(type), wholeAmount());
+    if (isNeedWatchAD) MyCustomEventMgr::S()->VendriEvt_ShowADSence(EnumName(type), wholeAmount());
     if (const std::string_view title = TitleOf(type); !title.empty()) ShowLettering(*this, *m_TopTitleImage, title);
-    m_AdIconImg->SetActive(m_IsNeedWatchAD);
+    m_AdIconImg->SetActive(isNeedWatchAD);
 
     const bool isNewBall = type == PpRewardType::Merge;
     m_Top2048Icon->SetActive(isNewBall);

@@ -37,7 +37,7 @@ private:
     void CreatTopIconEffect(int level);
     void OnAdWatched(bool clicked);
     void ConfirmWholeAmount();
-    float wholeAmount() const { return m_RewardCount * static_cast<float>(m_Multiplier); }
+    float wholeAmount() const { return m_RewardCount * static_cast<float>(isDouble); }
 
     Ref<Button> m_BtnClose, m_DoubleRewardBtn, m_NoDoubleRewardBtn;
     Ref<Text> m_RewardCountTex, m_DoubleRewardTex, m_SliderTex, m_BottomTitleTex;
@@ -49,9 +49,9 @@ private:
     PpRewardType m_Type = PpRewardType::Merge;
     /// The amount shown, and how many times that the main button pays.
     float m_RewardCount = 0;
-    int m_Multiplier = 2;
-    bool m_IsNeedWatchAD = true;
-    int m_TimerId = -1;
+    int isDouble = 2;
+    bool isNeedWatchAD = true;
+    int TimerId = -1;
 };
 
 }  // namespace Tallowin::Game
