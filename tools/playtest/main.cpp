@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <iostream>
@@ -21,6 +22,8 @@ using Platform::Json;
 struct PlaytestOptions {
     Platform::DateTime now = Platform::Clock::Now();
     bool isStrict = false;
+    /// Errors that contain one of these texts do not count.
+    std::vector<std::string> allowedErrors;
     /// The text of the script. Without one, commands come from standard input.
     std::optional<std::string> script;
 };
@@ -62,8 +65,9 @@ bool RunCommands(Player& player, const PlaytestOptions& options, const std::atom
 
 int Play(const Options& game, const PlaytestOptions& options) {
     std::atomic<int> errorCount = 0;
-    const Platform::Console::Listener errorCounter([&](Platform::LogKind kind, std::string_view) {
-        if (kind >= Platform::LogKind::Error) ++errorCount;
+    const Platform::Console::Listener errorCounter([&](Platform::LogKind kind, std::string_view text) {
+        const auto isInText = [&](const std::string& part) { return text.find(part) != text.npos; };
+        if (kind >= Platform::LogKind::Error && std::ranges::none_of(options.allowedErrors, isInText)) ++errorCount;
     });
     Platform::ManualClock clock(options.now);
     const Platform::DataFolder dataFolder(game.dataFolder);
@@ -98,6 +102,8 @@ int main(int argc, char** argv) {
     commandLine.Add("--save", "FILE", "plain JSON to lay over the save record when it loads", &LayOverSave);
     commandLine.Add("--strict", "", "fails when an error or exception is logged",
                     [&](const std::string&) { options.isStrict = true; });
+    commandLine.Add("--allow-error", "TEXT", "has --strict pass over errors that contain the text",
+                    [&](const std::string& text) { options.allowedErrors.push_back(text); });
     commandLine.AddOperand("SCRIPT", [&](const std::string& path) { options.script = CommandLine::ReadText(path); });
     return commandLine.Run(argc, argv, [&](const Options& game) { return Play(game, options); });
 }

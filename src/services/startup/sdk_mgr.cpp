@@ -6,6 +6,7 @@
 #include "services/attribution/install_referrer_mgr.h"
 #include "services/remote_config/firebase_message_mgr.h"
 #include "services/remote_config/firebase_remote_config_mgr.h"
+#include "services/rewards/rich_ox_mgr.h"
 #include "services/social/notification_mgr.h"
 #include "services/social/social_mgr.h"
 #include "services/startup/ad_system_hooks.h"
@@ -44,6 +45,7 @@ void SDKMgr::InitSDKAfterRequestPermission() {
     BuglyMgr::S()->Init();
     NotificationMgr::S()->Init();
     InitFirebaseDependence();
+    RichOXMgr::S()->Init();
     AdSystemHooks::S().init();
     if (m_AreTablesLoaded) AdSystemHooks::S().loadAds();
 

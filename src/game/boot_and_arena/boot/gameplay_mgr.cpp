@@ -22,6 +22,7 @@
 #include "services/attribution/apps_flyer_instance.h"
 #include "services/attribution/install_referrer_mgr.h"
 #include "services/config/sdk_config.h"
+#include "services/rewards/rich_ox_mgr.h"
 #include "ui/panels/parts/sound_button.h"
 #include "ui/panels/ui_mgr.h"
 
@@ -51,10 +52,19 @@ void GameplayMgr::InitGameplay() {
     MyCustomEventMgr::S()->VendriEvt_EnterGame(m_UserType);
     EventSystem::S()->Register(SDKEventID::OnAFStatusFetched, {this, &GameplayMgr::OnAFStatusFetched});
     UIMgr::S()->ClosePanelAsUIID(UIID::LogoPanel);
+    RegisterVisitorIfNew();
     RewardMgr::S()->Init();
     UIMgr::S()->OpenPanel(UIID::GamingPanel);
     InitArena();
     OfferSkinSelect();
+}
+
+void GameplayMgr::RegisterVisitorIfNew() {
+    // A saved user whose record is still on its way must not be replaced.
+    if (!RichOXMgr::S()->userInfo().id.empty() || !RichOXMgr::S()->savedUserId().empty()) return;
+    RichOXMgr::S()->RegisterVisitor("test", [](const OXRespond<Sdk::UserInfo>& respond) {
+        Log::i("user id ==> {0} user countrycode ==> {1}", respond.result.id, respond.result.countryCode);
+    });
 }
 
 void GameplayMgr::OnAFStatusFetched(int, const Args&) {

@@ -38,6 +38,7 @@ public:
 private:
     void OnUpdate() override;
     void InitAudio();
+    static void RegisterVisitorIfNew();
     void InitArena();
     void OnAFStatusFetched(int key, const Args& args);
     /// Lets a player who came through a search advertisement pick a skin, until they have picked one.

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+
+#include "sdk/local/answers.h"
+#include "sdk/local/rewards/refusal.h"
+#include "sdk/local/rewards/rewards_ledger.h"
+#include "sdk/rewards/reply.h"
+
+namespace Sdk {
+
+/// What the local rewards service offers: the settings asset "RewardsService".
+struct RewardsOffer {
+    void MapJson(Platform::JsonFields& fields);
+
+    std::string countryCode;
+    /// The channels that a global withdrawal may name, and the type of wallet that each pays into.
+    std::map<std::string, std::string> walletChannels;
+    std::vector<StrategyConfig> strategies;
+    std::vector<PiggyBank> piggyBanks;
+};
+
+/// The local rewards service, which all modules of the SDK ask. It keeps its ledger in "rewards.json" in the data
+/// folder. A request is all or nothing, and is on the disk before it is answered.
+class RewardsServer final : public Engine::Object {
+public:
+    static RewardsServer& S();
+
+    /// In a later frame, answers with what `work(ledger)` returns or with the `Refusal` that it throws.
+    template <class T, class Work>
+    void Serve(Reply<T> reply, Work work) {
+        Answers::Post({this, [this, reply, work] {
+                           T result{};
+                           const auto refusal = Transact([&] { result = work(ledger()); });
+                           if (!reply) return;
+                           if (refusal) return reply->OnFailed(static_cast<int>(refusal->code), refusal->what());
+                           reply->OnSuccess(std::move(result));
+                       }});
+    }
+
+    /// Both are read on first use. A ledger that does not parse is kept under another name.
+    RewardsLedger& ledger();
+    const RewardsOffer& offer();
+
+    std::string appId;
+    std::string deviceId;
+
+private:
+    std::optional<Refusal> Transact(const std::function<void()>& work);
+    void Store();
+
+    std::optional<RewardsOffer> m_Offer;
+    std::optional<RewardsLedger> m_Ledger;
+    /// The text of the file, so that a request which changes nothing writes nothing.
+    std::string m_Stored;
+};
+
+}  // namespace Sdk
