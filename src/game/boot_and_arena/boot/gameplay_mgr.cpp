@@ -14,6 +14,7 @@
 #include "game/economy/remote_config/embed_ab_mgr.h"
 #include "game/economy/remote_config/gaming_reward_remote_conf_mgr.h"
 #include "game/economy/rewards/reward_mgr.h"
+#include "game/economy/skins/skin_select_panel.h"
 #include "game/uiid.h"
 #include "platform/preferences.h"
 #include "resources/audio/audio_mgr.h"
@@ -73,7 +74,7 @@ void GameplayMgr::OnAFStatusFetched(int, const Args&) {
 
 void GameplayMgr::OfferSkinSelect() {
     if (AppsFlyerInstance::GetMediaSource() != AppsFlyerInstance::kAdwordsSource) return;
-    if (Platform::Preferences::GetInt("IsOpenedSkinSelectPanel") == 0) UIMgr::S()->OpenPanel(UIID::SkinSelectPanel);
+    if (Platform::Preferences::GetInt(SkinSelectPanel::kOpenedKey) == 0) UIMgr::S()->OpenPanel(UIID::SkinSelectPanel);
 }
 
 void GameplayMgr::OnUpdate() {

@@ -33,6 +33,12 @@ constexpr std::array<Tier, 3> kTiers{{
     {2000, "float_show_msg_11"},
 }};
 
+/// The whole balance, as it was before the order if there is one.
+std::string HourPartyAmount() {
+    const std::optional<std::string>& before = PlayerInfoMgr::data()->HourWithDrawCount;
+    return before && CashOrder::Check() != CashOrder::State::None ? *before : PlayerInfoMgr::GetShowCash();
+}
+
 }  // namespace
 
 void PaypalPanel::TierView::Bind(Fields& fields) {
@@ -67,7 +73,7 @@ void PaypalPanel::OnUIInit() {
     m_RedeemBtn->onClick.Add(this, &PaypalPanel::ShowOrder);
     for (size_t i = 0; i < kTiers.size(); ++i) m_Tiers.at(i).button->onClick.Add(this, [this, i] { OnClickTier(i); });
     m_HourBtn->onClick.Add(this, [this] {
-        UIMgr::S()->OpenPanel(UIID::LastStepPanel, {PlayerInfoMgr::GetShowCash(), CashTypeName(m_CashType), false});
+        UIMgr::S()->OpenPanel(UIID::LastStepPanel, {HourPartyAmount(), CashTypeName(m_CashType), false});
     });
     // For the countdown, and for an order that is confirmed in the popups above.
     Timer::S()->Post2Really({this, [this](int) { Refresh(); }}, 1, -1);
@@ -82,7 +88,8 @@ void PaypalPanel::OnPanelOpen(const Args&) {
     OpenMaskBelow();
     m_CashType = LanguageCashType();
     m_CaptionTex->SetText(TDLanguageTable::Get("PaypalPanel_desc03"));
-    const auto card = SpriteHandler::S()->GetSprite("PaypalPaypal", "PaypalPanel_desc01_Img_" + CashTypeName(m_CashType));
+    const auto card =
+        SpriteHandler::S()->GetSprite("PaypalPaypal", "PaypalPanel_desc01_Img_" + CashTypeName(m_CashType));
     for (size_t i = 0; i < kTiers.size(); ++i) {
         m_Tiers[i].amount->SetText(AmountLine(kTiers[i].amount));
         m_Tiers[i].background->SetSprite(card);
@@ -132,7 +139,7 @@ void PaypalPanel::UpdateOrderView() {
 }
 
 void PaypalPanel::UpdateHourPartyView() {
-    m_HourAmountTex->SetText(AmountLine(PlayerInfoMgr::data()->HourWithDrawCount.value_or(PlayerInfoMgr::GetShowCash())));
+    m_HourAmountTex->SetText(AmountLine(HourPartyAmount()));
     m_HourProgress.Show(DateFormatHelper::FormatTime(HourPartySecondsLeft(), true));
 }
 

@@ -22,9 +22,8 @@ constexpr float kPulseScale = 1.15f;
 }  // namespace
 
 void CircleShaderControl::OnCreate() {
-    Image& image = *node().GetComponent<Image>();
-    image.SetPainter(
-        {this, [this, &image](DrawList& list, Color color) { m_Material.Paint(list, node().rect(), color, *image.sprite()); }});
+    const auto paint = [this](DrawList& list, Color color) { m_Material.Paint(list, node().rect(), color); };
+    node().GetComponent<Image>()->SetPainter({this, paint});
 }
 
 void CircleShaderControl::OnUpdate() {

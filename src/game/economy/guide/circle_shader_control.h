@@ -9,8 +9,7 @@
 
 namespace Tallowin::Game {
 
-/// Cuts a hole over a target into its node's full-screen `Image`, and lets touches through to the target alone. The
-/// image's sprite is the rim of a rectangular hole.
+/// Cuts a hole over a target into its node's full-screen `Image`, and lets touches through to the target alone.
 class CircleShaderControl final : public Component, public RaycastFilter {
 public:
     void InitWithRectMask(Node& target);

@@ -5,7 +5,6 @@
 
 namespace Engine {
 class DrawList;
-class Sprite;
 }  // namespace Engine
 
 namespace Tallowin::Game {
@@ -14,8 +13,7 @@ namespace Tallowin::Game {
 struct GuideMask {
     enum class Mode { Circle = 0, Rectangle = 2 };
 
-    /// `rim` is the nine-sliced picture of a rectangular hole's soft edge.
-    void Paint(DrawList& list, const Rect& area, Color color, const Sprite& rim) const;
+    void Paint(DrawList& list, const Rect& area, Color color) const;
 
     Mode maskMode = Mode::Circle;
     Vec2 center;
