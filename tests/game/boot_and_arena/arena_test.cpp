@@ -1,0 +1,227 @@
+#include <fmt/core.h>
+
+#include "engine/animation/line_renderer.h"
+#include "engine/animation/particle_system.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "game/boot_and_arena/arena/ball_base.h"
+#include "game/boot_and_arena/arena/ball_mgr.h"
+#include "game/boot_and_arena/effects/com_bo_base.h"
+#include "game/boot_and_arena/effects/effect_control.h"
+#include "game/boot_and_arena/effects/game_cam_mgr.h"
+#include "game/boot_and_arena/effects/particle_ctrller.h"
+#include "game/boot_and_arena/pools/autumn_pool_mgr.h"
+#include "game/boot_and_arena/save/player_info_mgr.h"
+#include "game/economy/rewards/reward_type.h"
+#include "support/game/game_test.h"
+
+namespace Tallowin::Game {
+namespace {
+
+struct Placed {
+    int level;
+    float x;
+    float y = -2.5f;
+};
+
+class ArenaTest : public Testing::GameTest {
+protected:
+    /// An organic player, whom no reward popup interrupts.
+    void BootWith(const std::vector<Placed>& balls) {
+        std::string list;
+        for (const auto& [level, x, y] : balls) {
+            list += fmt::format(R"({}{{"level": {}, "posVec": "{},{},0"}})", list.empty() ? "" : ",", level, x, y);
+        }
+        Boot(fmt::format(R"({{"lstBall": [{}]}})", list), R"({"LocalServices": {"install": "organic"}})");
+    }
+
+    static BallMgr& arena() { return *BallMgr::S(); }
+    static BallBase& ball(size_t index) { return *arena().ballsInScene().at(index); }
+    static int score() { return PlayerInfoMgr::data()->ScoreCount; }
+
+    static std::vector<int> levels() {
+        std::vector<int> all;
+        for (const BallBase* each : arena().ballsInScene()) all.push_back(each->level());
+        return all;
+    }
+
+    /// Leaves the magnet charging.
+    void ReleaseMagnet() {
+        arena().LoadSuckBall();
+        Do("drop 0\nwait 1");
+        ASSERT_TRUE(arena().isSucking());
+    }
+
+    void ExpectOrdinaryPlay() {
+        EXPECT_FALSE(arena().isSucking());
+        ASSERT_TRUE(arena().ballInHand());
+        EXPECT_EQ(arena().ballInHand()->ballType(), BallType::Normal);
+        EXPECT_EQ(Scene::FindComponents<BallBase>().size(), levels().size() + 1);
+        EXPECT_FALSE(Scene::FindComponent<LineRenderer>());
+        EXPECT_FALSE(arena().node().GetComponentInChildren<ParticleSystem>());
+    }
+};
+
+TEST_F(ArenaTest, TheHandFollowsTheDragUpToTheWalls) {
+    BootWith({});
+    const auto dropAfter = [&](float drag) {
+        Node& held = arena().ballInHand()->node();
+        m_Player.Drag({10, 640}, {10 + drag, 640});
+        return held.localPosition().x;
+    };
+    EXPECT_FLOAT_EQ(dropAfter(700), 2.5f);
+    RunSeconds(0.6);
+    EXPECT_FLOAT_EQ(dropAfter(-175), -1.25f);
+
+    arena().LoadAnyBall();
+    const BallBase& large = *arena().ballInHand();
+    dropAfter(700);
+    EXPECT_NEAR(large.node().position().x + large.circleCollider2D().radius(), 2.578f, 1e-3f);
+}
+
+TEST_F(ArenaTest, AMergeCutShortScoresNothingAndFreesThePartner) {
+    BootWith({{3, 0, -3.25f}, {3, 0, -2.4f}, {1, -2.3f}, {2, 2.3f}, {1, 1.4f}, {2, -1.4f}});
+    ASSERT_TRUE(RunUntil([] { return ball(0).isUnderMerge(); }));
+    arena().Revive();
+    RunSeconds(2);
+    EXPECT_EQ(levels(), std::vector{3});
+    EXPECT_EQ(score(), 0);
+    EXPECT_FALSE(ball(0).isUnderMerge());
+    EXPECT_NEAR(ball(0).node().position().y, -3.25f, 0.03f) << "it is solid again, and has fallen to the floor";
+
+    Do("drop 2\nwait 1\ndrop 2");
+    ASSERT_TRUE(RunUntil([] { return ball(1).isUnderMerge(); }));
+    arena().GameOver();
+    arena().GameResume();
+    RunSeconds(2);
+    EXPECT_TRUE(levels().empty());
+    EXPECT_EQ(score(), 0);
+    ExpectOrdinaryPlay();
+}
+
+TEST_F(ArenaTest, APooledBallKeepsNothingOfItsLastRound) {
+    BootWith({});
+    BallBase* dropped = arena().ballInHand();
+    Do("drop 0");
+    arena().SuspendMerges();
+    dropped->Recycle();
+    RunSeconds(1);
+    ASSERT_EQ(arena().ballInHand(), dropped);
+    EXPECT_TRUE(dropped->circleCollider2D().isTrigger());
+
+    Do("drop 0\nwait 1.5\ndrop 0\nwait 1.5");
+    EXPECT_EQ(levels(), std::vector{2});
+}
+
+TEST_F(ArenaTest, NothingMergesDuringAPause) {
+    BootWith({{2, 0, -3.3f}, {2, 0, -2}});
+    arena().GamePause(false);
+    RunSeconds(1);
+    EXPECT_EQ(levels(), (std::vector{2, 2}));
+    arena().GameResume();
+    RunSeconds(0.3);
+    EXPECT_EQ(levels(), std::vector{3});
+}
+
+TEST_F(ArenaTest, TheMagnetSkipsAPairThatHasLostABall) {
+    BootWith({{1, -2.3f}, {4, -1.2f}, {1, 2.3f}, {4, 1.2f}});
+    ReleaseMagnet();
+    ball(2).Recycle();
+    RunSeconds(5);
+    EXPECT_EQ(levels(), (std::vector{1, 5}));
+    ExpectOrdinaryPlay();
+}
+
+TEST_F(ArenaTest, AToolTakenWhileTheMagnetWorksIsKept) {
+    BootWith({{4, -1.2f}, {4, 1.2f}});
+    ReleaseMagnet();
+    arena().LoadAnyBall();
+    RunSeconds(5);
+    EXPECT_EQ(levels(), std::vector{5});
+    EXPECT_EQ(Do("state")["tool"].Dump(), R"("Any")");
+    EXPECT_EQ(Scene::FindComponents<BallBase>().size(), 2u);
+}
+
+TEST_F(ArenaTest, ReviveAndGameOverEndTheMagnet) {
+    BootWith({{5, -2.08f}, {1, -1.2f}, {2, -0.6f}, {3, 0.1f}, {1, 0.75f}, {2, 1.28f}, {5, 2.08f}});
+    ReleaseMagnet();
+    arena().Revive();
+    RunSeconds(6);
+    EXPECT_EQ(levels(), (std::vector{5, 5}));
+    ExpectOrdinaryPlay();
+
+    // This time before the magnet is even in place.
+    arena().LoadSuckBall();
+    Do("drop 0");
+    arena().GameOver();
+    arena().GameResume();
+    RunSeconds(2);
+    ExpectOrdinaryPlay();
+}
+
+TEST_F(ArenaTest, ASpawnWaitsForAnExhaustedPool) {
+    BootWith({});
+    std::vector<Node*> taken;
+    while (Node* copy = AutumnPoolMgr::S()->Allocate(AutumnPoolMgr::kBallPool)) taken.push_back(copy);
+    EXPECT_EQ(taken.size(), 99u);
+    Do("drop 2\nwait 2");
+    EXPECT_FALSE(arena().ballInHand());
+    AutumnPoolMgr::S()->Recycle(*taken.back());
+    RunSeconds(0.6);
+    EXPECT_TRUE(arena().ballInHand());
+}
+
+TEST_F(ArenaTest, EveryFlightCallsBackOnce) {
+    BootWith({});
+    int first = 0;
+    int second = 0;
+    int poolless = 0;
+    EffectControl& effects = *EffectControl::S();
+    ExpectError("VFX_CollectionTrail_AnyBall");
+    effects.PlayFlyEffect(
+        RewardType::AnyBall, {}, [&] { ++poolless; }, true);
+    effects.PlayFlyEffect(
+        RewardType::Cash, {1000, 1000}, [&] { ++first; }, false);
+    effects.PlayFlyEffect(
+        RewardType::Diamond, {}, [&] { ++second; }, true);
+    EXPECT_EQ((std::vector{poolless, first, second}), (std::vector{1, 0, 1}));
+    RunSeconds(0.65);
+    EXPECT_EQ(first, 0);
+    RunSeconds(2);
+    EXPECT_EQ((std::vector{poolless, first, second}), (std::vector{1, 1, 1}));
+}
+
+TEST_F(ArenaTest, EffectsClearThemselvesAway) {
+    BootWith({});
+    EffectControl& effects = *EffectControl::S();
+    for (int level = 1; level <= 11; ++level) effects.PlayMergeEffect({}, level);
+    for (int count = 2; count <= 7; ++count) effects.PlayComboEffect(count);
+    int ended = 0;
+    ASSERT_TRUE(effects.PlayBingoEffect({}, "VFX_LightingBall_1", [&] { ++ended; })) << "one that loops";
+    RunSeconds(0.3);
+    EXPECT_EQ(effects.node().childCount(), 18);
+    RunSeconds(2);
+    EXPECT_EQ(effects.node().childCount(), 0);
+    EXPECT_EQ(ended, 1);
+    EXPECT_EQ(Scene::FindComponents<ComBoBase>(true).size(), 6u + 1) << "the words are pooled, as is their base";
+}
+
+TEST_F(ArenaTest, TheCameraKeepsTheWidthAndComesToRestAfterAShake) {
+    BootWith({});
+    const Camera& camera = GameCamMgr::S()->gamingCamera();
+    EXPECT_EQ(camera.orthographicSize(), 5);
+    Screen::SetWindowSize(1080, 2340);
+    EXPECT_NEAR(camera.orthographicSize(), 5 * 1.2186f, 1e-3f);
+
+    GameCamMgr::S()->StartShakeCam(2, 15, 0.1f);
+    GameCamMgr::S()->ShakeExtraOnce(1, 5, 0.1f);
+    RunSeconds(1);
+    EXPECT_NE(camera.node().position(), Vec3());
+    GameCamMgr::S()->StopShakeCam(0.2f);
+    RunSeconds(0.3);
+    EXPECT_EQ(camera.node().position(), Vec3());
+}
+
+}  // namespace
+}  // namespace Tallowin::Game

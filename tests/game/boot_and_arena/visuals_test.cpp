@@ -1,0 +1,82 @@
+#include "engine/animation/particle_system.h"
+#include "engine/ui/controls/toggle.h"
+#include "game/boot_and_arena/arena_components.h"
+#include "game/boot_and_arena/visuals/frame_anim.h"
+#include "game/boot_and_arena/visuals/sprite_atlas_control.h"
+#include "game/boot_and_arena/visuals/sprite_handler.h"
+#include "resources/loading/res_loader.h"
+#include "support/resources/resources_test.h"
+
+namespace Tallowin::Game {
+namespace {
+
+class VisualsTest : public Testing::ResourcesTest {
+protected:
+    VisualsTest() { RegisterArenaComponents(); }
+
+    /// The last characters of the names of the sprites that come up in the next second.
+    std::string Watch(const Image& image) {
+        std::string shown;
+        for (int frame = 0; frame < 60; ++frame) {
+            const auto before = image.sprite();
+            RunFrames();
+            if (image.sprite() != before) shown += image.sprite()->name().back();
+        }
+        return shown;
+    }
+};
+
+TEST_F(VisualsTest, AFrameAnimationRunsOutEitherWayOrLoops) {
+    Node& node = Build(R"({"components": {"Image": {"sprite": "digit_0"},
+        "ImageFrameAnim": {"mSprites": ["digit_0", "digit_1", "digit_2", "digit_3"]}}})");
+    auto& animation = *node.GetComponent<ImageFrameAnim>();
+    std::vector<bool> endings;
+    animation.cbOnSinglePlayFinished = [&](bool backwards) { endings.push_back(backwards); };
+    EXPECT_EQ(Watch(*node.GetComponent<Image>()), "123");
+    animation.Play(true);
+    EXPECT_EQ(Watch(*node.GetComponent<Image>()), "210");
+    EXPECT_EQ(endings, (std::vector{false, true}));
+
+    Node& looping = Build(R"({"components": {"Image": {"sprite": "digit_0"},
+        "ImageFrameAnim": {"mSprites": ["digit_0", "digit_1", "digit_2"], "mLoop": true, "mReverse": true}}})");
+    EXPECT_EQ(Watch(*looping.GetComponent<Image>()).substr(0, 5), "21021");
+}
+
+TEST_F(VisualsTest, TemplatesGetTheirTouches) {
+    LoadBasicTables();
+    Node& root = Build(R"({"children": [
+        {"name": "Sorted", "position": [0, 1.25],
+         "components": {"SpriteRenderer": {}, "PosRendererSorter": {"m_RunOnce": true}, "AdjustAxis": {}}},
+        {"name": "Cash", "components": {"Image": {}, "AutoSwitchCash": {"m_IconName": "cashtype_2"}}},
+        {"name": "Switch", "components": {"Toggle": {}, "ToggleExtend_Scale": {"m_CheckedScale": [2, 2, 2]}}},
+        {"name": "Mask", "size": [4, 2], "components": {"MyMask": {}},
+         "children": [{"name": "Sparks", "components": {"ParticleSystem": {}}}]}]})");
+    RunFrames(2);
+    root.Find("Sorted")->SetLocalPosition({0, 3});
+    root.Find("Switch")->GetComponent<Toggle>()->SetIsOn(true);
+    RunSeconds(0.5);
+
+    EXPECT_EQ(root.Find("Sorted")->GetComponent<Renderer>()->sortingOrder(), 4987);
+    EXPECT_EQ(root.Find("Sorted")->position().z, 3);
+    EXPECT_EQ(root.Find("Cash")->GetComponent<Image>()->sprite()->name(), "cashtype_2_pt");
+    EXPECT_EQ(root.Find("Cash")->size(), (Vec2{112, 112}));
+    EXPECT_EQ(root.Find("Switch")->localScale().x, 2);
+    EXPECT_EQ(root.Find("Mask/Sparks")->GetComponent<ParticleSystem>()->clip(), (Rect{-2, -1, 4, 2}));
+}
+
+TEST_F(VisualsTest, AtlasesAreLoadedWhenAskedFor) {
+    AddAsset("NoAtlas.template.json", "{}");
+    ExpectError("Not Find Atlas:NoAtlas");
+    EXPECT_FALSE(SpriteHandler::S()->GetSprite("NoAtlas", "cashtype_1_en"));
+    EXPECT_FALSE(SpriteHandler::S()->GetSprite(SpriteHandler::kCashAtlas, "digit_1"));
+
+    SpriteAtlasControl& atlases = *SpriteAtlasControl::S();
+    const Ref<ResLoader> loader = atlases.GetResLoader(SpriteHandler::kCashAtlas);
+    EXPECT_TRUE(atlases.GetSprite(SpriteHandler::kCashAtlas, "cashtype_1_en"));
+    atlases.ReleaseSpriteAtlas(SpriteHandler::kCashAtlas);
+    EXPECT_FALSE(loader);
+    EXPECT_TRUE(atlases.GetSprite(SpriteHandler::kCashAtlas, "cashtype_1_en"));
+}
+
+}  // namespace
+}  // namespace Tallowin::Game
