@@ -18,7 +18,7 @@
 namespace Tallowin::Game {
 namespace {
 
-/// The panel that the last step's tap opened may still be loading.
+/// How long a step holds the screen for a panel that is still loading, or for a popup that is still closing.
 constexpr double kPatienceSeconds = 0.3;
 /// How far the hand reaches from the point that it taps.
 constexpr float kHandLength = 150;
@@ -84,7 +84,7 @@ void MyGuidePanel::ReadArguments(const Args& args) {
 }
 
 void MyGuidePanel::StartGuideStep() {
-    m_SkipAt = Time::unscaledTime() + kPatienceSeconds;
+    m_PatienceEnd = Time::unscaledTime() + kPatienceSeconds;
     if (m_GuideBtn) return TakeTarget(*m_GuideBtn);
     FindTarget();
 }
@@ -105,7 +105,7 @@ void MyGuidePanel::TakeTarget(Button& button) {
 }
 
 void MyGuidePanel::ReleaseTarget() {
-    m_SkipAt.reset();
+    m_PatienceEnd.reset();
     if (!m_GuideBtn) return;
     m_GuideBtn->onClick.Remove(this, &MyGuidePanel::OnGuideBtnClick);
     // These two buttons exist for the guide alone, and lie over the shop's real ones.
@@ -114,12 +114,13 @@ void MyGuidePanel::ReleaseTarget() {
 }
 
 void MyGuidePanel::OnLateUpdate() {
-    if (!m_SkipAt) return;
+    if (!m_PatienceEnd) return;
     if (!m_GuideBtn) FindTarget();
+    const bool isPatient = Time::unscaledTime() < *m_PatienceEnd;
     if (m_GuideBtn && m_GuideBtn->isActiveAndEnabled()) {
         PointAtTarget();
-        m_View->SetActive(IsTargetInReach());
-    } else if (Time::unscaledTime() >= *m_SkipAt) {
+        m_View->SetActive(isPatient || IsTargetInReach());
+    } else if (!isPatient) {
         Log::e("引导按钮为空{0}", m_CurStepId);
         OnGuideBtnClick();
     }

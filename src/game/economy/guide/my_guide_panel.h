@@ -59,8 +59,8 @@ private:
     Ref<Button> m_GuideBtn;
     std::string m_TargetPanel;
     std::string m_TargetUINodePath;
-    /// In real time: when the step is skipped if its button has not turned up. Nothing between steps.
-    std::optional<double> m_SkipAt;
+    /// In real time: when the step stops waiting for its button. Nothing between steps.
+    std::optional<double> m_PatienceEnd;
 };
 
 }  // namespace Tallowin::Game

@@ -8,6 +8,7 @@
 #include "engine/ui/graphics/text.h"
 #include "game/boot_and_arena/save/player_info_mgr.h"
 #include "game/economy/remote_config/gaming_reward_remote_conf_mgr.h"
+#include "game/economy/guide/my_guide_mgr.h"
 #include "game/uiid.h"
 #include "resources/language/language_table.h"
 #include "ui/panels/ui_mgr.h"
@@ -15,7 +16,6 @@
 namespace Tallowin::Game {
 namespace {
 
-constexpr int kWalletGuideStep = 30;
 constexpr float kFirstUpdateDelay = 1;
 constexpr float kGuideRetryDelay = 0.5f;
 
@@ -63,7 +63,7 @@ bool WalletBar::IsGuideDue() {
 }
 
 void WalletBar::ShowGuide(const Args& target) {
-    Args args{kWalletGuideStep};
+    Args args{GuideStep::kWalletBar};
     args.insert(args.end(), target.begin(), target.end());
     UIMgr::S()->OpenTopPanel(UIID::MyGuidePanel, nullptr, std::move(args));
     Ladder().SetisShowGuide();
@@ -90,7 +90,7 @@ void WalletBar::ShowCountdown() {
 
 void WalletBar::OfferGuide() {
     if (!IsGuideDue()) return;
-    // The guide lets only the wallet be tapped, so it waits while a popup covers that.
+    // The day's one hint is kept for when no popup covers the wallet.
     if (UIMgr::S()->HasTopPanelInPanel(UIID::GamingPanel)) {
         m_TimerID = Timer::S()->Post2Scale({this, [this](int) { OfferGuide(); }}, kGuideRetryDelay);
     } else {
