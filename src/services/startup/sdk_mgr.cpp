@@ -12,6 +12,7 @@
 #include "services/startup/ad_system_hooks.h"
 #include "services/startup/bugly_mgr.h"
 #include "services/startup/permissions.h"
+#include "services/social_network/facebook_social_adapter.h"
 
 namespace Dorvi {
 
@@ -42,6 +43,7 @@ void SDKMgr::InitSDKAfterRequestPermission() {
     DataAnalysisMgr::S()->InitSupplement();
     InstallReferrerMgr::S()->GetInstallReferer();
     SocialMgr::S()->Init();
+    FacebookSocialAdapter::S()->Init();
     BuglyMgr::S()->Init();
     NotificationMgr::S()->Init();
     InitFirebaseDependence();

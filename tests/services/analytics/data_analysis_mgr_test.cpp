@@ -1,0 +1,119 @@
+#include "services/analytics/data_analysis_mgr.h"
+
+#include "platform/preferences.h"
+#include "support/services/services_test.h"
+
+namespace Dorvi {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
+using Testing::Recorded;
+using Testing::ReportedEvents;
+
+class DataAnalysisMgrTest : public Testing::ServicesTest {
+protected:
+    static DataAnalysisMgr& hub() { return *DataAnalysisMgr::S(); }
+
+    /// Starts a new hub so many days after the install, as a new run would, and gives what it reports by itself.
+    std::vector<std::string> Launch(int day) {
+        hub().node().Destroy();
+        m_Clock.SetNow(Platform::DateTime(2026, 3, 1, 10).AddDays(day));
+        RunFrames();
+        hub().Init();
+        hub().InitSupplement();
+        RunFrames(2);
+        Testing::ClearJournal();
+        m_Clock.Advance(15);
+        RunFrames(2);
+        return ReportedEvents();
+    }
+};
+
+TEST_F(DataAnalysisMgrTest, LaunchEventsCountInstallDays) {
+    EXPECT_THAT(Launch(0), ElementsAre("AppStart:coldLa", "Retain:0", "RetainDaily:Retain_0_0"));
+    EXPECT_THAT(Launch(0), ElementsAre("AppStart:coldLa"));
+    EXPECT_THAT(Launch(31), ElementsAre("AppStart:coldLa", "Retain:31", "RetainDaily:Retain_30_30",
+                                        "Login_Count_InDay5:2", "Login_Count_OutDay7"));
+    EXPECT_THAT(Launch(32), ElementsAre("AppStart:coldLa", "Retain:32", "RetainDaily:Retain_30_30"));
+}
+
+TEST_F(DataAnalysisMgrTest, FiveLaunchesInADayAreReportedOnTheNext) {
+    for (int i = 0; i < 4; ++i) Launch(0);
+    EXPECT_THAT(Launch(1), Not(Contains("Login_Daily_Count5:1")));
+    for (int i = 0; i < 4; ++i) Launch(1);
+    EXPECT_THAT(Launch(2), Contains("Login_Daily_Count5:2"));
+}
+
+TEST_F(DataAnalysisMgrTest, AnInstallDateThatDoesNotParseBecomesToday) {
+    Platform::Preferences::SetString("key_install1027", "domingo, 1 de março de 2026");
+    EXPECT_THAT(Launch(3), Contains("Retain:0"));
+    EXPECT_THAT(Launch(5), Contains("Retain:2"));
+}
+
+TEST_F(DataAnalysisMgrTest, RetentionIsReportedOnceAndOnlyOnDayOne) {
+    Launch(0);
+    EXPECT_THAT(Launch(2), Not(Contains("w_retention:7")));
+    EXPECT_THAT(Launch(1), testing::IsSupersetOf({"w_retention:7", "Day1 Retention:7", "day1_retention:7"}));
+    EXPECT_EQ(Recorded("appsflyer", "day1_retention").size(), 1u);
+    EXPECT_THAT(Launch(1), ElementsAre("AppStart:coldLa"));
+}
+
+TEST_F(DataAnalysisMgrTest, PanelsAreReportedAsOftenAsTheirTypeSays) {
+    StartServices();
+    Testing::ClearJournal();
+    for (int i = 0; i < 2; ++i) {
+        ui().LogPanelOpen("P", PanelEventLogType::Mix);
+        ui().LogPanelClose("Q", PanelEventLogType::LifeCircleSingle);
+        ui().LogPanelClose("R", PanelEventLogType::Single);
+    }
+    EXPECT_THAT(ReportedEvents(), ElementsAre("w_page_view", "SinglePanelEvent:P_open", "PanelEvent:P_open", "Q_close",
+                                              "SinglePanelEvent:R_close", "w_page_view", "PanelEvent:P_open"));
+}
+
+TEST_F(DataAnalysisMgrTest, RegainingFocusIsAHotLaunch) {
+    StartServices();
+    Testing::ClearJournal();
+    EventSystem::S()->Send(EngineEventID::OnApplicationFocusChange, {false});
+    EventSystem::S()->Send(EngineEventID::OnApplicationFocusChange, {true});
+    EXPECT_THAT(ReportedEvents(), ElementsAre("AppStart:hotLa"));
+    EXPECT_EQ(Recorded("tenjinData", "connect").size(), 1u);
+}
+
+TEST_F(DataAnalysisMgrTest, AdaptersThatCannotStartAreSkipped) {
+    struct Unknown : SDKAdapterConfig {
+        std::string_view adapterClassName() const override { return "Dorvi.Nothing"; }
+    };
+    DataAnalysisConfig& config = SDKConfig::S()->dataAnalysisConfig;
+    config.rangersConfig.appId.clear();
+    config.talkingDataConfig.isEnable = false;
+    config.embedsdkConfig.enableAF = true;
+    ExpectWarning("Failed Register DataAnalysisAdapter:Dorvi.RangersAdapter");
+    ExpectWarning("Not Support DataAnalysis:Dorvi.Nothing");
+    StartServices();
+    hub().RegisterAdapter(*SDKConfig::S(), Unknown());
+
+    hub().CustomEventWithAppsflyer("e");
+    for (const char* sdk : {"rangers", "talkingData", "appsflyer"}) EXPECT_TRUE(Recorded(sdk, "e").empty()) << sdk;
+    EXPECT_EQ(Recorded("embed", "e").size(), 1u);
+    EXPECT_EQ(Recorded("appsflyer", "start").size(), 1u) << "the embed adapter runs it";
+}
+
+TEST_F(DataAnalysisMgrTest, NamedEventsKeepNumbersAndNames) {
+    StartServices();
+    hub().VendriEvt_EndPlay("s", GameResultType::success, 9);
+    hub().VendriEvt_UserLogin("u1", "visitor", CommonResultType::Success, "d");
+    hub().CustomEvent_KeyBehavior(11);
+    EXPECT_EQ(Testing::LastRecorded("rangers", "w_end_play"), R"({"item_id":"s","result":"success","time":9})");
+    EXPECT_EQ(Testing::LastRecorded("rangers", "w_log_in"), R"({"type":"visitor","description":"d","result":"1"})");
+    for (const char* sdk : {"appsflyer", "embed"}) EXPECT_EQ(Testing::LastRecorded(sdk, "user"), R"({"id":"u1"})");
+
+    ExpectError("关键事件3");
+    ExpectError("index错误");
+    for (const int index : {0, 3, 12}) hub().CustomEvent_KeyBehavior(index);
+    EXPECT_EQ(ReportedEvents().back(), "w_key_behavior11");
+}
+
+}  // namespace
+}  // namespace Dorvi

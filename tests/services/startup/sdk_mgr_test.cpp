@@ -1,0 +1,116 @@
+#include "services/startup/sdk_mgr.h"
+
+#include "platform/files/file.h"
+#include "sdk/cloud/cloud.h"
+#include "sdk/device/permissions.h"
+#include "sdk/local/answers.h"
+#include "sdk/local/journal.h"
+#include "services/analytics/data_analysis_mgr.h"
+#include "services/remote_config/firebase_remote_config_mgr.h"
+#include "services/startup/ad_system_hooks.h"
+#include "services/startup/permissions.h"
+#include "support/services/heard_events.h"
+#include "support/services/services_test.h"
+
+namespace Dorvi {
+namespace {
+
+using Answer = Sdk::Permissions::Answer;
+using Testing::Recorded;
+
+struct ManualPermissions final : Sdk::Permissions {
+    bool IsPermissionGranted(std::string_view name) const override { return name == "held"; }
+    void RequestPermissionAsync(std::vector<std::string> names, Listener listener) override {
+        asked.insert(asked.end(), names.begin(), names.end());
+        answer = listener;
+    }
+
+    std::vector<std::string> asked;
+    Listener answer;
+};
+
+class SDKMgrTest : public Testing::ServicesTest {
+protected:
+    SDKMgrTest() {
+        AdSystemHooks::S().init = [this] { m_AdSteps += "init "; };
+        AdSystemHooks::S().loadAds = [this] { m_AdSteps += "load "; };
+    }
+
+    std::string m_AdSteps;
+};
+
+TEST_F(SDKMgrTest, TheFirstAnswerOfAnyKindStartsEverythingOnce) {
+    auto& permissions = Sdk::Permissions::Replace<ManualPermissions>();
+    const Testing::HeardEvents started(SDKEventID::OnPemissionCallBack);
+    StartServices();
+    EXPECT_EQ(permissions.asked.size(), 3u);
+    EXPECT_FALSE(DataAnalysisMgr::S()->isAdapterInited());
+
+    for (const Answer answer : {Answer::DeniedForGood, Answer::Granted, Answer::Denied}) {
+        permissions.answer("any", answer);
+        EXPECT_EQ(started.count(), 1);
+    }
+    EXPECT_EQ(m_AdSteps, "init load ");
+    EXPECT_EQ(Recorded("crash_reporter", "start").size(), 1u);
+    EXPECT_EQ(Recorded("notifications", "channel").size(), 1u);
+}
+
+TEST_F(SDKMgrTest, AdsAreLoadedOnlyWhenTheTablesAre) {
+    SDKMgr::S()->Init();
+    RunFrames(5);
+    EXPECT_EQ(m_AdSteps, "init ");
+    SDKMgr::S()->OnTablesLoaded();
+    SDKMgr::S()->OnTablesLoaded();
+    EXPECT_EQ(m_AdSteps, "init load ");
+}
+
+TEST_F(SDKMgrTest, AFailedDependencyCheckLeavesItsServicesIdle) {
+    struct Unavailable final : Sdk::Cloud {
+        void CheckAndFixDependencies(Callback<void(DependencyStatus)> onChecked) override {
+            Sdk::Answers::Post([onChecked] { onChecked(DependencyStatus::UnavailableOther); });
+        }
+    };
+    Sdk::Cloud::Replace<Unavailable>();
+    StartServices();
+    DataAnalysisMgr::S()->CustomEvent("e");
+
+    EXPECT_EQ(m_Log.Count("Could not resolve all Firebase dependencies: UnavailableOther"), 1);
+    EXPECT_FALSE(FirebaseRemoteConfigMgr::S()->IsInit());
+    EXPECT_TRUE(Recorded("firebase", "e").empty());
+    EXPECT_EQ(Recorded("rangers", "e").size(), 1u);
+    EXPECT_EQ(m_AdSteps, "init load ");
+}
+
+TEST_F(SDKMgrTest, KeysReachNeitherTheLogNorTheJournal) {
+    DataAnalysisConfig& config = SDKConfig::S()->dataAnalysisConfig;
+    config.appsflyerConfig.appKey = config.tenjinConfig.apiKey = "SECRET";
+    config.appsflyerConfig.isDebugMode = true;
+    config.gaConfig.setting.Set("key", "SECRET");
+    StartServices();
+    EXPECT_EQ(m_Log.Count("SECRET"), 0);
+    EXPECT_THAT(*Platform::ReadFile(Sdk::Journal::path()), testing::Not(testing::HasSubstr("SECRET")));
+}
+
+TEST_F(SDKMgrTest, APermissionIsAskedForOnlyWhenItIsMissing) {
+    auto& permissions = Sdk::Permissions::Replace<ManualPermissions>();
+    std::string heard;
+    const auto note = [&](char kind) { return [&heard, kind](const std::string& name) { heard += kind + name; }; };
+    CustomExtensions::RequestPermission("held", note('+'));
+    CustomExtensions::RequestPermission("p", note('+'), nullptr, note('!'));
+    EXPECT_THAT(permissions.asked, testing::ElementsAre("p"));
+
+    for (const Answer answer : {Answer::Granted, Answer::Denied, Answer::DeniedForGood}) permissions.answer("p", answer);
+    EXPECT_EQ(heard, "+p!p");
+}
+
+using SDKConfigTest = Testing::EngineTest;
+
+TEST_F(SDKConfigTest, WithoutItsAssetTheDefaultsHold) {
+    UsePackage({});
+    ExpectError("Not Find SDK Config, Will Use Default App Config.");
+    EXPECT_TRUE(SDKConfig::S()->adsConfig.isEnable);
+    EXPECT_FALSE(SDKConfig::S()->richOXConfig.isEnable);
+}
+
+}  // namespace
+}  // namespace Dorvi
