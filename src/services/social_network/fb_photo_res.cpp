@@ -30,14 +30,15 @@ std::string FBPhotoRes::graphPath() const {
         const std::optional<int> width = Platform::ParseInt(sides.front());
         const std::optional<int> height = Platform::ParseInt(sides.back());
         if (sides.size() == 2 && width && height) {
-            return fmt::format("{0}/picture?width={1}&height={2}", Graph::UserPath(url().substr(0, mark)), *width, *height);
+            return fmt::format("{0}/picture?width={1}&height={2}", Graph::UserPath(url().substr(0, mark)), *width,
+                               *height);
         }
     }
     return Graph::UserPath(url()) + "/picture";
 }
 
 std::string FBPhotoRes::cachePath() const {
-    return FilePath::persistentDataPath4Photo() + "FBPhoto_" + Platform::Md5Hex(url());
+    return std::filesystem::path(FilePath::persistentDataPath4Photo()) / ("FBPhoto_" + Platform::Md5Hex(url()));
 }
 
 void FBPhotoRes::LoadAsync() {
