@@ -5,5 +5,6 @@
 namespace Platform {
 
 inline constexpr std::string_view kAppVersion = "1.0.0";
+inline constexpr std::string_view kAppIdentifier = "org.example.tallowin";
 
 }  // namespace Platform

@@ -2,12 +2,16 @@
 
 #include "ui/lists/list_components.h"
 #include "ui/panels/panel_components.h"
+#include "ui/widgets/widget_components.h"
+#include "ui/world/world_components.h"
 
 namespace Dorvi {
 
 void RegisterUIComponents() {
     RegisterPanelComponents();
     RegisterListComponents();
+    RegisterWidgetComponents();
+    RegisterWorldComponents();
 }
 
 }  // namespace Dorvi

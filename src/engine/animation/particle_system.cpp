@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/material.h"
 #include "engine/render/sprite.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/time.h"
+#include "engine/ui/screen_space.h"
 
 namespace Engine {
 namespace {
@@ -140,11 +143,25 @@ float ParticleSystem::Pick(FloatRange range) {
     return Lerp(range.least, range.most, static_cast<float>(m_Random()) / static_cast<float>(std::minstd_rand::max()));
 }
 
+Material& ParticleSystem::material() {
+    if (!m_Material) m_Material = std::make_shared<Material>();
+    return *m_Material;
+}
+
+std::optional<Rect> ParticleSystem::materialClip() const {
+    const std::optional<Rect> clip = m_Material ? m_Material->clip() : std::nullopt;
+    const Camera* camera = clip ? CameraOf(node()) : nullptr;
+    if (!camera) return std::nullopt;
+    return Affine{.origin = camera->node().position().xy()}.MapBounds(*clip);
+}
+
 void ParticleSystem::Draw(DrawList& list) {
     if (m_Particles.empty()) return;
     if (m_IsAdditive) list.SetBlend(Blend::Additive);
     const float height = m_Sprite ? m_Sprite->size().y / m_Sprite->size().x : 1;
     const Rect quad{-0.5f, -height / 2, 1, height};
+    const std::optional<Rect> window = materialClip();
+    if (window) list.PushClip(*window);
 
     Affine toWorld = node().localToWorld();
     for (const Particle& particle : m_Particles) {
@@ -160,6 +177,7 @@ void ParticleSystem::Draw(DrawList& list) {
             list.DrawRect(quad, color);
         }
     }
+    if (window) list.PopClip();
 }
 
 }  // namespace Engine

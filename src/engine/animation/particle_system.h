@@ -9,6 +9,7 @@
 namespace Engine {
 
 class FieldSource;
+class Material;
 class Sprite;
 
 /// The bounds of a number that is drawn at random.
@@ -49,6 +50,9 @@ public:
     /// The longest that a particle lives.
     float startLifetime() const { return m_Lifetime.most; }
 
+    /// Its own, made on first use. What counts of it is its clip.
+    Material& material();
+
 protected:
     void OnEnable() override;
     void OnDisable() override;
@@ -74,7 +78,9 @@ private:
     int TakeDueCount(float seconds, float distance);
     Particle MakeParticle(Vec2 birthplace);
     float Pick(FloatRange range);
+    std::optional<Rect> materialClip() const;
 
+    std::shared_ptr<Material> m_Material;
     std::shared_ptr<Sprite> m_Sprite;
     bool m_IsAdditive = false;
     float m_Duration = 1;

@@ -6,6 +6,9 @@
 #include "engine/base/guard.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
@@ -110,7 +113,9 @@ Bitmap CaptureCameras() {
 
 void Register() {
     DataAsset::Register<Shader>();
-    ComponentRegistry::Add<Camera, SpriteRenderer>();
+    DataAsset::Register<Material>();
+    DataAsset::Register<Mesh>();
+    ComponentRegistry::Add<Camera, SpriteRenderer, MeshFilter, MeshRenderer>();
     Assets::RegisterKind(".sprite", [](const AssetFile& file) -> std::shared_ptr<Asset> {
         return std::make_shared<Sprite>(file.bytes);
     });

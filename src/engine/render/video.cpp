@@ -94,6 +94,10 @@ void VideoTexture::Upload(int x, int y, const Bitmap& premultiplied) {
     SDL_UpdateTexture(Native(m_Handle), &place, premultiplied.data(), premultiplied.pitch());
 }
 
+void VideoTexture::TurnSmoothingOff() {
+    SDL_SetTextureScaleMode(Native(m_Handle), SDL_ScaleModeNearest);
+}
+
 void Video::OpenWindow(const std::string& title, std::optional<PixelSize> size) {
     StartVideo(std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     StartRenderer(title, size.value_or(SizeForDesktop()), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

@@ -19,6 +19,8 @@ public:
     VideoTexture& operator=(const VideoTexture&) = delete;
 
     void Upload(int x, int y, const Bitmap& premultiplied);
+    /// An upload must follow: until one, the back end mistakes which texture is bound and draws with the wrong one.
+    void TurnSmoothingOff();
 
 private:
     friend class Video;

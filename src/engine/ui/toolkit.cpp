@@ -9,6 +9,7 @@
 #include "engine/ui/controls/scroll_rect.h"
 #include "engine/ui/controls/toggle.h"
 #include "engine/ui/graphic_raycaster.h"
+#include "engine/ui/graphics/bitmap_text.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/raw_image.h"
 #include "engine/ui/graphics/text.h"
@@ -21,7 +22,7 @@ namespace Engine {
 
 void RegisterUIToolkit() {
     ComponentRegistry::Add<Canvas, GraphicRaycaster, CanvasGroup, Mask, UIElement>();
-    ComponentRegistry::Add<Graphic, Image, RawImage, Text>();
+    ComponentRegistry::Add<Graphic, Image, RawImage, Text, BitmapText>();
     ComponentRegistry::Add<Button, Toggle, ToggleGroup, InputField, ScrollRect>();
     ComponentRegistry::Add<RowLayout, ColumnLayout, GridLayout, ContentFitter>();
     Gestures::SetOverUITest(&PointerRouter::IsOverUI);

@@ -11,7 +11,7 @@
 #include "engine/ui/mask.h"
 #include "engine/ui/screen_space.h"
 #include "ui/lists/list_item_view.h"
-#include "ui/widgets/tween_extend.h"
+#include "ui/widgets/tweens/tween_extend.h"
 
 namespace Dorvi {
 namespace {

@@ -1,7 +1,8 @@
-#include "ui/widgets/tween_extend.h"
+#include "ui/widgets/tweens/tween_extend.h"
 
 #include "engine/animation/tweens.h"
 #include "engine/ui/controls/scroll_rect.h"
+#include "ui/widgets/tweens/transform_handler.h"
 
 namespace Dorvi::TweenExtend {
 
@@ -15,6 +16,12 @@ Tween DoScrollVertical(ScrollRect& scrollView, float endValue, float duration) {
     const auto get = [&scrollView] { return scrollView.verticalNormalizedPosition(); };
     const auto set = [&scrollView](float y) { scrollView.SetVerticalNormalizedPosition(y); };
     return Tweens::To(scrollView, get, set, endValue, duration);
+}
+
+Tween DoCustomRotate(TransformHandler& handler, float endValue, float duration) {
+    const auto get = [&handler] { return handler.degreeValue(); };
+    const auto set = [&handler](float degree) { handler.SetDegreeValue(degree); };
+    return Tweens::To(handler, get, set, endValue, duration);
 }
 
 }  // namespace Dorvi::TweenExtend

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Dorvi {
+
+void RegisterWorldComponents();
+
+}  // namespace Dorvi
