@@ -1,9 +1,13 @@
 #include "support/game/game_test.h"
 
+#include "engine/scene/node.h"
+#include "engine/ui/graphics/text.h"
 #include "game/boot_and_arena/launch/launch.h"
 #include "game/boot_and_arena/save/player_info_mgr.h"
 #include "platform/text/strings.h"
 #include "playtest/commands.h"
+#include "ui/panels/ui_mgr.h"
+#include "ui/tools/ui_probe.h"
 
 namespace Testing {
 
@@ -26,6 +30,15 @@ Json GameTest::Do(std::string_view commands) {
         if (!answer["ok"].AsBool()) throw std::runtime_error(command + ": " + answer["error"].AsString());
     }
     return answer;
+}
+
+Engine::Node& GameTest::Target(Dorvi::UIKey uiID, std::string_view target) {
+    const Engine::Ref panel = Dorvi::UIMgr::S()->FindPanel<Dorvi::AbstractPanel>(uiID);
+    return *Engine::Ref(Dorvi::UIProbe::FindTarget(*panel, target));
+}
+
+std::string GameTest::TextOf(Dorvi::UIKey uiID, std::string_view target) {
+    return Engine::Ref(Target(uiID, target).GetComponent<Engine::Text>())->text();
 }
 
 }  // namespace Testing

@@ -6,6 +6,7 @@
 #include "platform/json.h"
 #include "playtest/player.h"
 #include "support/engine/engine_test.h"
+#include "ui/panels/registry/ui_ids.h"
 
 namespace Testing {
 
@@ -18,6 +19,10 @@ protected:
 
     /// Runs playtest commands, one to a line, and gives the last answer. One that fails fails the test.
     Platform::Json Do(std::string_view commands);
+
+    /// A node of an open panel, by bound field or by path, and the text on it. Both throw when there is none.
+    static Engine::Node& Target(Dorvi::UIKey uiID, std::string_view target);
+    static std::string TextOf(Dorvi::UIKey uiID, std::string_view target);
 
     /// For what `Boot` starts the game with.
     Tallowin::Game::Options m_Options{.isEnglish = true};

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <limits>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "game/boot_and_arena/save/ball_data.h"
 #include "game/boot_and_arena/save/cash_with_draw_data.h"
+#include "game/boot_and_arena/save/prize_cup_data.h"
 #include "game/boot_and_arena/save/task_data.h"
 #include "game/economy/rewards/earned_reward.h"
 #include "game/event_id.h"
@@ -87,6 +90,29 @@ public:
     bool musicState() const { return volumeFlag; }
     void SetMusicState(bool on);
 
+    /// Takes the prize cup's state from the match's end time. It comes before the methods below, after every load.
+    void InitUserCupData();
+    PrizeCupState GetPrizeCupState() const { return cupState; }
+    int64_t prizeCupMillisLeft() const;
+    /// A match of one day against new entrants, which the player starts in last place.
+    bool StartNewPrizeCup();
+    /// Counts only while a match runs.
+    void AddPrizeCupCount(int count);
+    /// From 0 for the first place.
+    int GetUsersRank() const;
+    void RefreshUserLastRank() { Store(userLastRank, GetUsersRank()); }
+    void AllocateVirtualUser();
+    void AlocateRobotData(int cap, int initCount, int id);
+    int GetMaxAddVal(UserLevel level) const;
+    void ResortRank();
+    /// Opens the cup's panel when the player has climbed. Gives the rank.
+    int ResortUsersRankNoChange();
+    /// These two give every virtual entrant a chance to gain a cup before they sort.
+    void ResortUserRankCausePanelEnter();
+    const PrizeCupEntrants& GetListPrizeData();
+    /// Pays for a match that has ended, and starts the next.
+    void AcquiredPrize();
+
     // The calendar.
     int playedDays = 0;
     /// The day of the last daily reset, as `GetPassDay` counts.
@@ -164,7 +190,22 @@ public:
     /// The times of the wallet's orders.
     std::vector<std::string> OrderList;
 
+    // The prize cup.
+    /// The match's entrants by rank. One of them is the player's entry, which the file holds twice.
+    PrizeCupEntrants listVirtualUserDatas;
+    std::shared_ptr<PrizeCupData> userPrizeCupData;
+    /// Milliseconds since 1970; empty before the first match.
+    std::string m_CurPrizeCupEndTimeStamp;
+    bool m_IsGetRankPrize = false;
+    bool m_IsStart = false;
+    /// The rank that the player was last shown.
+    int userLastRank = std::numeric_limits<int>::max();
+    /// Not saved.
+    PrizeCupState cupState = PrizeCupState::None;
+
 private:
+    /// Makes `userPrizeCupData` the entry that the list holds, or a new one when there is none at all.
+    void RetakePlayerEntry();
     void Repair();
     void ResetDailyData();
     void ResetDailyParams();

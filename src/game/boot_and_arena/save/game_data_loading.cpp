@@ -58,6 +58,9 @@ void GameData::MapJson(Platform::JsonFields& fields) {
     fields("HourWithDrawCount", HourWithDrawCount)("OrderAmount", OrderAmount)("IsGettedOrder", IsGettedOrder);
     fields("UserSelectSkinIDList", UserSelectSkinIDList)("CashWithDrawData", CashWithDrawData);
     fields("GuaGuaADCount", GuaGuaADCount)("OrderList", OrderList)("OwedRewards", OwedRewards);
+    fields("userPrizeCupData", userPrizeCupData)("listVirtualUserDatas", listVirtualUserDatas);
+    fields("m_CurPrizeCupEndTimeStamp", m_CurPrizeCupEndTimeStamp)("userLastRank", userLastRank);
+    fields("m_IsGetRankPrize", m_IsGetRankPrize)("m_IsStart", m_IsStart);
 }
 
 int GameData::GetPassDay() const {
@@ -81,6 +84,7 @@ void GameData::Repair() {
         PaypalCount = "0";
     }
     if (std::ssize(phoneList) < Define::DEFAULT_PICTURE_NUM) phoneList.resize(Define::DEFAULT_PICTURE_NUM);
+    std::erase(listVirtualUserDatas, nullptr);
     std::erase_if(PhoneTenTiemsList, [](int place) { return place < 0 || place >= Define::DEFAULT_PICTURE_NUM; });
 }
 
