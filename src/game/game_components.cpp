@@ -7,12 +7,13 @@
 #include "game/boot_and_arena/boot/application_mgr.h"
 #include "game/boot_and_arena/boot/gameplay_mgr.h"
 #include "game/boot_and_arena/boot/logo_panel.h"
-#include "game/economy/features/feature_components.h"
-#include "game/economy/rewards/reward_components.h"
 #include "game/economy/cash_out/cash_out_components.h"
 #include "game/economy/check_in/check_in_components.h"
+#include "game/economy/features/feature_components.h"
 #include "game/economy/guide/guide_components.h"
+#include "game/economy/rewards/reward_components.h"
 #include "game/economy/skins/skins_components.h"
+#include "game/economy/wallet/wallet_components.h"
 #include "resources/resource_components.h"
 #include "services/service_components.h"
 #include "ui/ui_components.h"
@@ -34,6 +35,7 @@ void RegisterGameComponents() {
     RegisterCheckInComponents();
     RegisterSkinComponents();
     RegisterGuideComponents();
+    RegisterWalletComponents();
 }
 
 }  // namespace Tallowin::Game

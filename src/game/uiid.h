@@ -38,6 +38,7 @@ enum class UIID {
     PopTaskDrawPanel,
     TaskDrawTipPanel,
     TaskDrawOrderPanel,
+    BRWalletAuthActivity,
 };
 
 }  // namespace Tallowin::Game

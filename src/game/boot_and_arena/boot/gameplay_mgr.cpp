@@ -15,6 +15,7 @@
 #include "game/economy/remote_config/gaming_reward_remote_conf_mgr.h"
 #include "game/economy/rewards/reward_mgr.h"
 #include "game/economy/skins/skin_select_panel.h"
+#include "game/economy/wallet/brazilpayment_ctl.h"
 #include "game/uiid.h"
 #include "platform/preferences.h"
 #include "resources/audio/audio_mgr.h"
@@ -58,6 +59,7 @@ void GameplayMgr::InitGameplay() {
     UIMgr::S()->OpenPanel(UIID::GamingPanel);
     InitArena();
     OfferSkinSelect();
+    BrazilpaymentCtl::S()->RigistBrazilianWalletCallBack();
 }
 
 void GameplayMgr::RegisterVisitorIfNew() {

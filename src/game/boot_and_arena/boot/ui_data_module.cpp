@@ -58,6 +58,7 @@ constexpr Registration kRegistrations[] = {
     {UIID::PopTaskDrawPanel, "PopTaskDrawPanel/PopTaskDrawPanel"},
     {UIID::TaskDrawTipPanel, "TaskDrawTipPanel/TaskDrawTipPanel"},
     {UIID::TaskDrawOrderPanel, "TaskDrawOrderPanel/TaskDrawOrderPanel"},
+    {UIID::BRWalletAuthActivity, "BRWalletAuthActivity/BRWalletAuthActivity"},
 };
 
 }  // namespace

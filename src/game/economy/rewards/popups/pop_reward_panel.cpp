@@ -8,12 +8,22 @@
 #include "game/economy/rewards/reward_mgr.h"
 #include "game/uiid.h"
 #include "platform/preferences.h"
+#include "services/rewards/rich_ox_mgr.h"
 #include "ui/panels/ui_mgr.h"
 
 namespace Tallowin::Game {
 namespace {
 
 constexpr char kWalletTipKey[] = "IsPopTaskDrawTipPanel";
+constexpr char kMissionDoneKey[] = "DoVariableMission_Rox";
+constexpr double kMissionAmount = 10;
+
+/// Tells the rewards service of a first reward, until it has accepted that once.
+void ReportMissionOnce() {
+    if (Platform::Preferences::GetInt(kMissionDoneKey) != 0) return;
+    RichOXMgr::S()->DoVariableMission(
+        "drawp", kMissionAmount, IfSuccess([](const auto&) { Platform::Preferences::SetInt(kMissionDoneKey, 1); }));
+}
 
 void ShowWalletTipOnce() {
     if (RewardMgr::S()->GetPaypalRewardAbBase() != ABType::abkeyF) return;
@@ -55,6 +65,7 @@ void PopRewardPanel::OnPanelOpen(const Args& args) {
     PrizePopup::OnPanelOpen(args);
     if (!ShowPrize(args, "PopRewardPanel_cs01")) return;
     ShowLettering(*this, *m_TitleImg, "Congratulations_");
+    ReportMissionOnce();
 }
 
 void PopRewardPanel::OnClose() {

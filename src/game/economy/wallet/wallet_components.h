@@ -1,0 +1,7 @@
+#pragma once
+
+namespace Tallowin::Game {
+
+void RegisterWalletComponents();
+
+}  // namespace Tallowin::Game

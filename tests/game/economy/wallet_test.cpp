@@ -1,0 +1,145 @@
+#include "game/boot_and_arena/save/player_info_mgr.h"
+#include "game/economy/rewards/reward_mgr.h"
+#include "game/economy/wallet/brazilpayment_ctl.h"
+#include "game/economy/wallet/daily_draw.h"
+#include "game/uiid.h"
+#include "sdk/local/local_services.h"
+#include "services/rewards/rich_ox_mgr.h"
+#include "support/game/game_test.h"
+#include "support/sdk/journal_reader.h"
+#include "ui/panels/ui_mgr.h"
+
+namespace Tallowin::Game {
+namespace {
+
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::IsSupersetOf;
+using testing::Not;
+
+class WalletTest : public Testing::GameTest {
+protected:
+    /// Boots a player of the wallet's group on that day of the ladder, and opens the wallet screen.
+    void OpenWallet(int day, int videos, int stepsPaid = 0) {
+        Boot(fmt::format(R"({{"AbRewardType": 3, "passDay": 0, "CashWithDrawData":
+                             {{"TaskDay": {}, "AchieveCount": {}, "GettedIndex": {}, "isShowGuide": true}}}})",
+                         day, videos, stepsPaid));
+        Do("wait 0.5\ntap GamingPanel m_PicpayBtn\nuntil TaskWithDrawPanel");
+    }
+
+    void BindWallet() {
+        Do("tap TaskWithDrawPanel m_WalletBtn\nwait 0.2\ntap BRWalletAuthActivity m_BindBtn\nwait 0.2");
+        Do("tap BRWalletAuthActivity m_DoneBtn");
+    }
+
+    /// The texts on show under nodes whose path contains `where`.
+    std::vector<std::string> Texts(const std::string& panel, std::string_view where = {}) {
+        const Platform::Json tree = Do("tree " + panel);
+        std::vector<std::string> texts;
+        for (const Platform::Json& node : tree["nodes"].AsArray()) {
+            const bool isWanted = node["path"].AsString().find(where) != std::string::npos;
+            if (isWanted && node["text"].isString() && node["text"] != "") texts.push_back(node["text"].AsString());
+        }
+        return texts;
+    }
+
+    static GameData& data() { return *PlayerInfoMgr::data(); }
+};
+
+TEST_F(WalletTest, AStepIsPaidOnceHoweverOftenItIsAskedFor) {
+    OpenWallet(0, 9);
+    BindWallet();
+    DailyDraw::Withdraw();
+    DailyDraw::Withdraw();
+    Do("until TaskDrawOrderPanel");
+    DailyDraw::Withdraw();
+    Do("wait 0.5");
+    EXPECT_EQ(data().OrderList.size(), 1u);
+
+    // The steps count from the start of the day: the second needs ten videos in all.
+    data().CashWithDrawData.AddAchieveCount();
+    DailyDraw::Withdraw();
+    Do("wait 0.5\ntap TaskDrawOrderPanel m_WalletBtn\nwait 0.2");
+    EXPECT_EQ(DailyDraw::state(), DailyDraw::State::AllPaid);
+    EXPECT_THAT(Texts("BRWalletAuthActivity"), IsSupersetOf({"R$ 20.00", "Draws received: 2"}));
+    EXPECT_THAT(Texts("TaskDrawOrderPanel", "Status"), ElementsAre("In progress", "In progress"));
+}
+
+TEST_F(WalletTest, OfflineTheWalletSaysSoAndBindsOnALaterTry) {
+    OpenWallet(0, 1);
+    Sdk::LocalServices::S().rewardsOnline = false;
+    ExpectError("ox_respond_failed:GetWalletStatement");
+    ExpectError("ox_respond_failed:BindWallet");
+    ExpectError("绑定失败回调");
+    Do("tap TaskWithDrawPanel m_WalletBtn\nwait 0.2\ntap BRWalletAuthActivity m_RetryBtn\nwait 0.2");
+    Do("key Escape\nuntil-closed BRWalletAuthActivity");
+    Do("tap TaskWithDrawPanel m_SmallItem.m_Btn\nuntil BRWalletAuthActivity\ntap BRWalletAuthActivity m_BindBtn\nwait "
+       "0.2");
+    EXPECT_FALSE(BrazilpaymentCtl::S()->IsBindWallet());
+
+    Sdk::LocalServices::S().rewardsOnline = true;
+    Do("tap BRWalletAuthActivity m_BindBtn\nuntil-closed BRWalletAuthActivity");
+    EXPECT_TRUE(BrazilpaymentCtl::S()->IsBindWallet());
+}
+
+TEST_F(WalletTest, TheHistorySkipsWhatDoesNotParseAndCompletesAfterHalfAnHour) {
+    OpenWallet(0, 0);
+    data().SetOrderList("no date");
+    Do("tap TaskWithDrawPanel m_OrderBtn\nuntil TaskDrawOrderPanel");
+    EXPECT_THAT(Texts("TaskDrawOrderPanel", "Empty"), Not(IsEmpty()));
+
+    data().SetOrderList("03/01/2026 09:30:00");
+    data().SetOrderList("03/01/2026 09:31:00");
+    UIMgr::S()->OpenPanel(UIID::TaskDrawOrderPanel);
+    Do("wait 0.1");
+    EXPECT_THAT(Texts("TaskDrawOrderPanel", "Well"),
+                ElementsAre("2026.3.1", "Completed", "R$ 10", "2026.3.1", "In progress", "R$ 10"));
+}
+
+TEST_F(WalletTest, APaidLadderCountsDownAndShowsOnTheFirstTabOnly) {
+    OpenWallet(1, 20, 2);
+    m_Clock.SetNow(Platform::DateTime(2026, 3, 1, 23, 58, 0));
+    Do("wait 1.1");
+    EXPECT_THAT(Texts("TaskWithDrawPanel", "Daily"), Contains(HasSubstr("00:01:5")));
+    Do("tap TaskWithDrawPanel m_SmallItem.m_Btn\nexpect /toast has \"tomorrow\"");
+    Do("tap TaskWithDrawPanel m_Toggles.2");
+    EXPECT_THAT(Texts("TaskWithDrawPanel", "Daily"), IsEmpty());
+    Do("tap TaskWithDrawPanel m_Toggles.0");
+    EXPECT_THAT(Texts("TaskWithDrawPanel", "Daily"), Not(IsEmpty()));
+    EXPECT_THAT(Testing::LastRecorded("rangers", "OpenWithdrawPanel"), HasSubstr(R"("rate_small_1":"AD_20")"));
+}
+
+TEST_F(WalletTest, AfterItsLastDayTheLadderStaysHidden) {
+    OpenWallet(7, 30);
+    Do("tap TaskWithDrawPanel m_Toggles.1\ntap TaskWithDrawPanel m_Toggles.0");
+    EXPECT_THAT(Texts("TaskWithDrawPanel", "Daily"), IsEmpty());
+}
+
+TEST_F(WalletTest, TheWheelNeedsALuckySpinLeft) {
+    OpenWallet(0, 1);
+    BindWallet();
+    data().UseTurnCount = 0;
+    Do("tap TaskWithDrawPanel m_SmallItem.m_Btn\nuntil TaskDrawTurntablePanel\ntap TaskDrawTurntablePanel m_SpinBtn");
+    Do("expect /toast has \"No spins\"\ntap TaskDrawTurntablePanel m_BtnClose\nuntil-closed TaskDrawTurntablePanel");
+}
+
+TEST_F(WalletTest, TheFirstRewardIsReportedToTheServiceAndBringsTheTipOnce) {
+    Boot(R"({"AbRewardType": 3})");
+    const auto takeReward = [this] {
+        Do("wait 0.5");
+        RewardMgr::S()->ShowPopRewardPanel(RewardType::AnyBall, "1", "Test");
+        Do("until PopRewardPanel\ntap PopRewardPanel m_OKBtn\nuntil-closed PopRewardPanel");
+    };
+    takeReward();
+    EXPECT_THAT(Texts("TaskDrawTipPanel"), Contains("0/1"));
+    Do("until TaskDrawTipPanel\ntap TaskDrawTipPanel m_OkBtn\nuntil TaskWithDrawPanel\ntap TaskWithDrawPanel "
+       "m_BtnClose");
+    takeReward();
+    Do("expect /panels lacks \"TaskDrawTipPanel\"");
+    EXPECT_EQ(RichOXMgr::S()->GetCashCount(), 10);
+}
+
+}  // namespace
+}  // namespace Tallowin::Game
