@@ -85,8 +85,9 @@ def play(playtest, seed, careless):
             do("wait 8")
             rested = do("state")["balls"]
             do("wait 1")
+            drift = max(math.hypot(a["x"] - b["x"], a["y"] - b["y"]) for a, b in zip(rested, do("state")["balls"]))
             return {"best": 2 ** state["data"]["maxLevel"], "drops": drops, "minutes": state["time"] / 60,
-                    "overlap": overlap(rested), "at rest": rested == do("state")["balls"]}
+                    "overlap": overlap(rested), "drift": drift}
 
 
 def main():
@@ -100,10 +101,10 @@ def main():
         games = [future.result() for future in futures]
 
     print("best ball:", dict(sorted(collections.Counter(game["best"] for game in games).items())))
-    for figure in ("drops", "minutes", "overlap"):
+    for figure in ("drops", "minutes", "overlap", "drift"):
         values = [game[figure] for game in games]
         print(f"{figure}: least {min(values):.3g}, median {statistics.median(values):.3g}, most {max(values):.4g}")
-    print(f"last pile at rest: {sum(game['at rest'] for game in games)} of {len(games)}")
+    print(f"last pile at rest: {sum(game['drift'] == 0 for game in games)} of {len(games)}")
 
 
 if __name__ == "__main__":

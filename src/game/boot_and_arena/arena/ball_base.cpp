@@ -63,7 +63,7 @@ void BallBase::Appear(int level, BallStateType type, Action onFinish) {
 void BallBase::Upgrade() {
     BallMgr& arena = *BallMgr::S();
     arena.SuspendMerges();
-    if (!m_IsHolder) return;
+    if (!isHolder) return;
     if (m_Level >= TDBallInfoTable::count()) return Recycle();
 
     ++m_Level;
@@ -77,7 +77,7 @@ void BallBase::Recycle() {
 
 void BallBase::AllowDrop() {
     m_Rigidbody->SetBodyType(BodyType::Dynamic);
-    m_CanCheck = true;
+    canCheck = true;
     Timer::S()->Post2Scale({&m_Round, [this](int) { EnableCollider(true); }}, kSolidDelay);
 }
 
@@ -103,20 +103,20 @@ void BallBase::SlideTo(BallBase& target, float seconds, Action onArrival) {
 }
 
 void BallBase::PlaySuckWaitEffect(const Node& magnet) {
-    m_SuckWaitEffect = AttachEffect(fmt::format("VFX_LightingBall_{}", m_Level), node());
-    m_SuckWaitLineEffect = AttachEffect(fmt::format("VFX_magnetLightiingChains_{}", m_Level), node());
-    if (auto* chain = m_SuckWaitLineEffect ? m_SuckWaitLineEffect->GetComponent<LineRenderer>() : nullptr) {
+    SuckWaitEffect = AttachEffect(fmt::format("VFX_LightingBall_{}", m_Level), node());
+    SuckWaitLineEffect = AttachEffect(fmt::format("VFX_magnetLightiingChains_{}", m_Level), node());
+    if (auto* chain = SuckWaitLineEffect ? SuckWaitLineEffect->GetComponent<LineRenderer>() : nullptr) {
         chain->SetPosition(0, node().position());
         chain->SetPosition(1, magnet.position());
     }
 }
 
 void BallBase::RecycleSuckWaitEffect() {
-    RecycleEffect(m_SuckWaitEffect);
+    RecycleEffect(SuckWaitEffect);
 }
 
 void BallBase::RecycleSuckWaitLineEffect() {
-    RecycleEffect(m_SuckWaitLineEffect);
+    RecycleEffect(SuckWaitLineEffect);
 }
 
 void BallBase::Bind(Fields& fields) {
@@ -135,7 +135,7 @@ void BallBase::OnDespawn() {
     RecycleSuckWaitEffect();
     RecycleSuckWaitLineEffect();
     if (m_SkeletonAnim) m_SkeletonAnim->Rebind();
-    m_CanCheckFlag = true;
+    canCheckFlag = true;
 }
 
 void BallBase::Merge() {
@@ -163,7 +163,7 @@ void BallBase::EnterState(BallStateType type, const Action& onFinish) {
 
 void BallBase::Promote(BallBase& other) {
     other.m_IsUnderMerge = true;
-    other.m_IsHolder = true;
+    other.isHolder = true;
     other.Upgrade();
 }
 
@@ -173,7 +173,7 @@ void BallBase::InitInfo(int level) {
         m_Collider->SetRadius(conf->radius);
         m_Rigidbody->SetMass(conf->mass);
     }
-    m_CanCheck = true;
+    canCheck = true;
     LeaveMerge();
 }
 
@@ -184,7 +184,7 @@ void BallBase::ChangeSkin(int level) {
 // This runs for every touching pair in every physics step, so the cheap tests come first.
 void BallBase::DoCollisionCheck(Node& other) {
     if (other.tag() == kRecycleWallTag) return Recycle();
-    if (!m_CanCheck || !m_CanCheckFlag || m_IsUnderMerge || other.tag() != kTag) return;
+    if (!canCheck || !canCheckFlag || m_IsUnderMerge || other.tag() != kTag) return;
     BallBase* ball = other.GetComponent<BallBase>();
     if (!ball || ball->m_IsUnderMerge) return;
 
@@ -214,7 +214,7 @@ void BallBase::EndSlide() {
 void BallBase::LeaveMerge() {
     if (m_Slide) EndSlide();
     m_IsUnderMerge = false;
-    m_IsHolder = false;
+    isHolder = false;
     m_Partner = nullptr;
 }
 

@@ -65,8 +65,8 @@ public:
     Ref<BallBase> whileInPlay() { return {this, m_Round}; }
 
     /// A merge starts only while both are on: the first is off in a pause, the second right after any upgrade.
-    void SetCanCheck(bool can) { m_CanCheck = can; }
-    void SetCanCheckFlag(bool can) { m_CanCheckFlag = can; }
+    void SetCanCheck(bool can) { canCheck = can; }
+    void SetCanCheckFlag(bool can) { canCheckFlag = can; }
 
     void Bind(Fields& fields) override;
     void OnContact(const Contact& contact) override;
@@ -96,15 +96,15 @@ private:
 
     BallStateType m_StateType = BallStateType::WaitDrop;
     int m_Level = 0;
-    bool m_CanCheck = true;
-    bool m_CanCheckFlag = true;
+    bool canCheck = true;
+    bool canCheckFlag = true;
     bool m_IsUnderMerge = false;
-    bool m_IsHolder = false;
+    bool isHolder = false;
     /// The other ball of the merge under way.
     Ref<BallBase> m_Partner;
     Tween m_Slide;
-    Ref<Node> m_SuckWaitEffect;
-    Ref<Node> m_SuckWaitLineEffect;
+    Ref<Node> SuckWaitEffect;
+    Ref<Node> SuckWaitLineEffect;
     /// Owns the timers and tweens of the ball's present stay in the arena.
     Lifetime m_Round;
 };

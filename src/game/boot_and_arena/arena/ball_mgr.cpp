@@ -62,13 +62,13 @@ void BallMgr::Init() {
 
 void BallMgr::GamePause(bool needClear) {
     m_IsGamePause = true;
-    Timer::Cancel(m_CreateTimer);
+    Timer::Cancel(createTimer);
     EnableAllCheckCol(false);
     if (needClear) PlayerInfoMgr::data()->SaveBallInScene({});
 }
 
 void BallMgr::GameResume() {
-    m_IsGameOver = false;
+    isGameOver = false;
     m_IsGamePause = false;
     EnableAllCheckCol(true);
     if (!m_CurBallInHand) LoadBallLater(kResumeDelay);
@@ -76,8 +76,8 @@ void BallMgr::GameResume() {
 
 void BallMgr::GameOver() {
     m_IsGamePause = false;
-    if (std::exchange(m_IsGameOver, true)) return;
-    Timer::Cancel(m_CreateTimer);
+    if (std::exchange(isGameOver, true)) return;
+    Timer::Cancel(createTimer);
     StopSuck();
     for (BallBase* ball : std::exchange(m_lstBallInScene, {})) AutumnPoolMgr::S()->Recycle(ball->node());
     m_CurMaxLv = 1;
@@ -117,8 +117,8 @@ void BallMgr::RecycleBall(BallBase& ball) {
 void BallMgr::SuspendMerges() {
     EnableAllCheck(false);
     // The timer is the arena's and not the upgraded ball's, which may be gone before it is due.
-    Timer::Cancel(m_DelayTimer);
-    m_DelayTimer = Timer::S()->Post2Scale({this, [this](int) { EnableAllCheck(true); }}, kMergeInterval);
+    Timer::Cancel(delayTimer);
+    delayTimer = Timer::S()->Post2Scale({this, [this](int) { EnableAllCheck(true); }}, kMergeInterval);
 }
 
 void BallMgr::UpdateMaxLevel(int level) {
@@ -145,8 +145,8 @@ void BallMgr::OnBallMerge(const BallBase& ball) {
 void BallMgr::Bind(Fields& fields) {
     fields("m_GuideLine", m_GuideLine)("m_GuideLine_Withe", m_GuideLine_Withe)("m_GuideLine_Color", m_GuideLine_Color);
     fields("m_GuideHand", m_GuideHand)("m_GuideHoriLine", m_GuideHoriLine);
-    fields("m_BallParent", m_BallParent)("StartPos", m_StartPos)("m_Inside", m_Inside);
-    fields("m_XMax", m_XMax)("m_XMin", m_XMin)("ballCd", m_BallCd);
+    fields("m_BallParent", m_BallParent)("StartPos", StartPos)("m_Inside", m_Inside);
+    fields("m_XMax", m_XMax)("m_XMin", m_XMin)("ballCd", ballCd);
 }
 
 void BallMgr::OnUpdate() {

@@ -120,14 +120,14 @@ private:
     Ref<Node> m_GuideHand;
     Ref<Node> m_GuideHoriLine;
     Ref<Node> m_BallParent;
-    Ref<Node> m_StartPos;
+    Ref<Node> StartPos;
     /// The room between the walls and above the floor, in the world.
     Rect m_Inside;
     /// The ends of the drag range, in the space of `m_BallParent`.
     float m_XMax = 2.5f;
     float m_XMin = -2.5f;
     /// Seconds from a drop to the next ball.
-    float m_BallCd = 0.5f;
+    float ballCd = 0.5f;
 
     Ref<BallBase> m_CurBallInHand;
     std::vector<Ref<BallBase>> m_lstBallInScene;
@@ -135,19 +135,19 @@ private:
     /// Merges since the last drop.
     int m_MergeCount = 0;
     int m_DropCount = 0;
-    bool m_IsGameOver = false;
+    bool isGameOver = false;
     bool m_IsGamePause = false;
     /// Whether the touch is over the UI.
-    bool m_ClickButton = false;
+    bool clickbutton = false;
     float m_ProtectTimer = 0;
-    int m_CreateTimer = 0;
-    int m_DelayTimer = 0;
+    int createTimer = 0;
+    int delayTimer = 0;
 
     bool m_IsSucking = false;
     /// The magnet at work. It stays in hand unless another tool takes its place there.
     Ref<SuckBall> m_Magnet;
     /// The pairs still to be pulled together.
-    std::deque<MagnetPair> m_MergeDic;
+    std::deque<MagnetPair> MergeDic;
     RoutineId m_SuckRoutine{};
 };
 

@@ -53,25 +53,25 @@ int BallMgr::GetCreateLv() const {
 }
 
 void BallMgr::LoadBall(int level) {
-    if (!PutInHand(AutumnPoolMgr::kBallPool, level)) LoadBallLater(m_BallCd);
+    if (!PutInHand(AutumnPoolMgr::kBallPool, level)) LoadBallLater(ballCd);
 }
 
 void BallMgr::LoadBallLater(float delay) {
     const auto load = [this](int) {
         if (!m_CurBallInHand) LoadBall(GetCreateLv());
     };
-    Timer::Cancel(m_CreateTimer);
-    m_CreateTimer = Timer::S()->Post2Scale({this, load}, delay);
+    Timer::Cancel(createTimer);
+    createTimer = Timer::S()->Post2Scale({this, load}, delay);
 }
 
 void BallMgr::LoadTool(std::string_view pool) {
     if (PutInHand(pool, 1)) return;
     // The player has paid for it, so it comes as soon as there is one.
-    Timer::S()->Post2Scale({this, [this, pool](int) { LoadTool(pool); }}, m_BallCd);
+    Timer::S()->Post2Scale({this, [this, pool](int) { LoadTool(pool); }}, ballCd);
 }
 
 bool BallMgr::PutInHand(std::string_view pool, int level) {
-    BallBase* ball = TakeFromPool(pool, m_StartPos->position());
+    BallBase* ball = TakeFromPool(pool, StartPos->position());
     if (!ball) return false;
     ClearHand();
     ball->Appear(level, BallBase::BallStateType::WaitDrop, [this, ball] { m_CurBallInHand = ball; });
@@ -88,14 +88,14 @@ void BallMgr::ClearHand() {
 }
 
 bool BallMgr::canAim() const {
-    return m_CurBallInHand && !m_IsGamePause && !m_IsGameOver && !m_IsSucking && !m_ClickButton;
+    return m_CurBallInHand && !m_IsGamePause && !isGameOver && !m_IsSucking && !clickbutton;
 }
 
 void BallMgr::OnTouchDown(const Gesture& gesture) {
     if (m_ProtectTimer > 0) return;
     HideHint();
     // Noted even with an empty hand, since a ball may come before the finger lifts.
-    m_ClickButton = gesture.IsOverUIElement();
+    clickbutton = gesture.IsOverUIElement();
     if (canAim()) Aim(gesture.position.x - gesture.startPosition.x);
 }
 
@@ -126,7 +126,7 @@ void BallMgr::Drop() {
     RewardMgr::S()->ShowRandomReward();
     if (ball.ballType() == BallType::Normal) m_lstBallInScene.emplace_back(ball);
     SaveData();
-    LoadBallLater(m_BallCd);
+    LoadBallLater(ballCd);
 }
 
 void BallMgr::StartHint() {

@@ -20,12 +20,12 @@ constexpr float kPullTime = 0.4f;
 
 /// The groups stand in the order of their first balls.
 std::vector<std::vector<BallBase*>> GroupByLevel(const std::vector<Ref<BallBase>>& balls) {
-    std::vector<std::vector<BallBase*>> sameDic;
+    std::vector<std::vector<BallBase*>> SameDic;
     for (BallBase* ball : balls) {
-        const auto same = std::ranges::find(sameDic, ball->level(), [](auto& group) { return group[0]->level(); });
-        (same == sameDic.end() ? sameDic.emplace_back() : *same).push_back(ball);
+        const auto same = std::ranges::find(SameDic, ball->level(), [](auto& group) { return group[0]->level(); });
+        (same == SameDic.end() ? SameDic.emplace_back() : *same).push_back(ball);
     }
-    return sameDic;
+    return SameDic;
 }
 
 }  // namespace
@@ -49,23 +49,23 @@ void BallMgr::StartSuck(SuckBall& magnet) {
 void BallMgr::SuckCheck() {
     for (const std::vector<BallBase*>& group : GroupByLevel(m_lstBallInScene)) {
         for (size_t first = 0, last = group.size() - 1; first < last; ++first, --last) {
-            m_MergeDic.push_back({group[first]->whileInPlay(), group[last]->whileInPlay()});
+            MergeDic.push_back({group[first]->whileInPlay(), group[last]->whileInPlay()});
             group[first]->PlaySuckWaitEffect(m_Magnet->node());
             group[last]->PlaySuckWaitEffect(m_Magnet->node());
         }
     }
-    if (m_MergeDic.empty()) return FinishSuck();
+    if (MergeDic.empty()) return FinishSuck();
     m_Magnet->SetEffect(false);
     m_SuckRoutine = StartRoutine(SuckMerge());
 }
 
 Routine BallMgr::SuckMerge() {
     co_await WaitSeconds(kChargeTime);
-    for (const MagnetPair& pair : m_MergeDic) pair.ForEachBall(&BallBase::RecycleSuckWaitLineEffect);
+    for (const MagnetPair& pair : MergeDic) pair.ForEachBall(&BallBase::RecycleSuckWaitLineEffect);
 
-    for (float rest = kPullInterval; !m_MergeDic.empty(); rest = kPullInterval - kPullTime) {
+    for (float rest = kPullInterval; !MergeDic.empty(); rest = kPullInterval - kPullTime) {
         co_await WaitSeconds(rest);
-        const MagnetPair& pair = m_MergeDic.front();
+        const MagnetPair& pair = MergeDic.front();
         // Earlier pulls stir the pile, and may have merged a ball of this pair with another.
         if (pair.canMerge()) {
             pair.mover->node().SetSiblingIndex(m_BallParent->childCount());
@@ -73,7 +73,7 @@ Routine BallMgr::SuckMerge() {
             co_await WaitSeconds(kPullTime);
         }
         pair.ForEachBall(&BallBase::RecycleSuckWaitEffect);
-        m_MergeDic.pop_front();
+        MergeDic.pop_front();
     }
     m_SuckRoutine = {};
     FinishSuck();
@@ -87,7 +87,7 @@ void BallMgr::FinishSuck() {
 void BallMgr::StopSuck() {
     if (!std::exchange(m_IsSucking, false)) return;
     StopRoutine(std::exchange(m_SuckRoutine, {}));
-    for (const MagnetPair& pair : std::exchange(m_MergeDic, {})) {
+    for (const MagnetPair& pair : std::exchange(MergeDic, {})) {
         pair.ForEachBall(&BallBase::RecycleSuckWaitLineEffect);
         pair.ForEachBall(&BallBase::RecycleSuckWaitEffect);
     }

@@ -21,7 +21,7 @@ void ReportProcess(const std::string& step) {
 
 void FailPanel::OnClickClose() {
     if (isClosing()) return;
-    m_CallBack();
+    callBack();
     ReportProcess("start");
     BallMgr::S()->GameOver();
     BallMgr::S()->GameResume();
@@ -47,7 +47,7 @@ void FailPanel::OnPanelOpen(const Args& args) {
     m_ScoreText->SetText(GameExtensions::GetTmpSprite01Sum(PlayerInfoMgr::data()->ScoreCount));
     if (args.empty()) return;
 
-    m_CallBack = args[0].As<Action>();
+    callBack = args[0].As<Action>();
     MyCustomEventMgr::S()->VendriEvt_ShowADSence(EnumName(ADSence::Revive), 0);
     GameExtensions::ShowBanner();
     ReportProcess("over");
@@ -67,7 +67,7 @@ void FailPanel::OnClickRevive() {
 
 void FailPanel::OnReviveEarned(bool /*clicked*/) {
     MyCustomEventMgr::S()->VendriEvt_ADSuccess(EnumName(ADSence::Revive), 0);
-    m_CallBack();
+    callBack();
     BallMgr::S()->Revive();
     CloseSelfPanel();
 }

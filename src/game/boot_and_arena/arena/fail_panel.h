@@ -32,7 +32,7 @@ private:
     Ref<Button> m_RestartBtn;
     Ref<Text> m_ScoreText;
     Ref<Image> m_TitleImg;
-    Action m_CallBack;
+    Action callBack;
 };
 
 }  // namespace Tallowin::Game

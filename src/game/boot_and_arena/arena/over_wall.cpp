@@ -23,7 +23,7 @@ bool OverWall::isWarning() const {
 }
 
 void OverWall::Bind(Fields& fields) {
-    fields("m_OverWall", m_OverWall)("isCanChecek", m_IsCanChecek);
+    fields("m_OverWall", m_OverWall)("isCanChecek", isCanChecek);
 }
 
 void OverWall::OnContact(const Contact& contact) {
@@ -35,33 +35,33 @@ void OverWall::OnUpdate() {
 }
 
 void OverWall::CheckGameOver(const Node& other) {
-    if (m_IsChackGameOvering || !m_IsCanChecek || other.tag() != BallBase::kTag) return;
+    if (isChackGameOvering || !isCanChecek || other.tag() != BallBase::kTag) return;
     const auto* ball = other.GetComponent<BallBase>();
     if (!ball || ball->stateType() != BallBase::BallStateType::Droped) return;
     if (!isWarning()) return StartWarning();
 
-    m_CallBack = {this, [this] {
-                      m_IsCanChecek = true;
+    CallBack = {this, [this] {
+                      isCanChecek = true;
                       m_OverWall->node().SetActive(false);
                   }};
-    m_IsCanChecek = false;
+    isCanChecek = false;
     OpenFailPanel();
 }
 
 void OverWall::StartWarning() {
-    m_IsChackGameOvering = true;
+    isChackGameOvering = true;
     m_OverWall->node().SetActive(true);
-    m_SoundId = AudioMgr::S()->PlaySound("FailWarnSou", true);
+    SoundId = AudioMgr::S()->PlaySound("FailWarnSou", true);
     const auto arm = [this](int) {
-        AudioMgr::S()->Stop(m_SoundId);
-        m_IsChackGameOvering = false;
+        AudioMgr::S()->Stop(SoundId);
+        isChackGameOvering = false;
     };
     Timer::S()->Post2Scale({this, arm}, kWarningSeconds);
 }
 
 void OverWall::OpenFailPanel() {
     BallMgr::S()->GamePause(false);
-    UIMgr::S()->OpenTopPanel(UIID::FailPanel, nullptr, {m_CallBack});
+    UIMgr::S()->OpenTopPanel(UIID::FailPanel, nullptr, {CallBack});
 }
 
 }  // namespace Tallowin::Game

@@ -28,12 +28,12 @@ private:
     /// The warning.
     Ref<SpriteRenderer> m_OverWall;
     /// During the three seconds.
-    bool m_IsChackGameOvering = false;
+    bool isChackGameOvering = false;
     /// False while the popup is up.
-    bool m_IsCanChecek = true;
+    bool isCanChecek = true;
     /// With this the popup hands back.
-    Action m_CallBack;
-    int m_SoundId = 0;
+    Action CallBack;
+    int SoundId = 0;
 };
 
 }  // namespace Tallowin::Game

@@ -7,16 +7,16 @@
 namespace Tallowin::Game {
 
 void ToolBall::Appear(int /*level*/, BallStateType type, Action onFinish) {
-    m_CanWork = true;
+    canWork = true;
     EnterState(type, onFinish);
 }
 
 void ToolBall::OnContact(const Contact& contact) {
-    if (contact.isTrigger || !m_CanWork) return;
+    if (contact.isTrigger || !canWork) return;
     auto* other = contact.other.node().GetComponent<BallBase>();
     // A ball that is merging is left to finish, or one of the two gains would be lost.
     if (!other || other->isUnderMerge()) return;
-    m_CanWork = false;
+    canWork = false;
     if (other->ballType() == BallType::Normal) Promote(*other);
     Recycle();
 }

@@ -12,7 +12,7 @@ public:
     void OnContact(const Contact& contact) override;
 
 private:
-    bool m_CanWork = true;
+    bool canWork = true;
 };
 
 /// The universal ball, which raises the ball it touches by one level. Until one does, it lies where it has fallen.

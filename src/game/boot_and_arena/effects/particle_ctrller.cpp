@@ -17,64 +17,64 @@ constexpr float kGraceTime = 5;
 
 void ParticleCtrller::SetMaxTimeUseless(bool forever) {
     m_ForeverExistTag = forever;
-    m_MaxTime = kNoLimit;
+    m_maxTime = kNoLimit;
 }
 
 void ParticleCtrller::ResetMaxTimeUseful(float newTime) {
-    m_MaxTime = newTime == -1 ? m_Time : newTime;
+    m_maxTime = newTime == -1 ? m_Time : newTime;
 }
 
 void ParticleCtrller::DestroyEffect() {
-    m_MaxTime = kNoLimit;
-    for (const auto& system : m_ParticleSystems) system->Stop();
+    m_maxTime = kNoLimit;
+    for (const auto& system : particle_systems) system->Stop();
     node().Destroy();
 }
 
 void ParticleCtrller::SetAllLayers(int layer) {
-    for (const auto& [renderer, order] : m_OriginSorts) renderer->SetSortingOrder(layer + order);
+    for (const auto& [renderer, order] : originSorts) renderer->SetSortingOrder(layer + order);
 }
 
 void ParticleCtrller::OnCreate() {
-    for (auto* animator : node().GetComponentsInChildren<Animator>()) m_ParticleAnimations.emplace_back(animator);
+    for (auto* animator : node().GetComponentsInChildren<Animator>()) particle_animations.emplace_back(animator);
     for (auto* renderer : node().GetComponentsInChildren<Renderer>()) {
-        m_OriginSorts.emplace_back(renderer, renderer->sortingOrder());
+        originSorts.emplace_back(renderer, renderer->sortingOrder());
     }
     for (auto* system : node().GetComponentsInChildren<ParticleSystem>()) {
-        m_ParticleSystems.emplace_back(system);
-        if (system->loop()) m_ListLoopPs.emplace_back(system);
+        particle_systems.emplace_back(system);
+        if (system->loop()) listLoopPs.emplace_back(system);
     }
 }
 
 void ParticleCtrller::OnEnable() {
     m_Time = 0;
-    m_MaxTime = std::exchange(m_ForeverExistTag, false) ? kNoLimit : MeasureLifetime();
-    for (const auto& system : m_ListLoopPs) system->SetLoop(true);
-    for (const auto& system : m_ParticleSystems) system->SetEmissionEnabled(true);
+    m_maxTime = std::exchange(m_ForeverExistTag, false) ? kNoLimit : MeasureLifetime();
+    for (const auto& system : listLoopPs) system->SetLoop(true);
+    for (const auto& system : particle_systems) system->SetEmissionEnabled(true);
 }
 
 void ParticleCtrller::OnUpdate() {
     m_Time += Time::deltaTime();
-    if (m_MaxTime < 0 || m_Time < m_MaxTime) return;
+    if (m_maxTime < 0 || m_Time < m_maxTime) return;
 
     m_ForeverExistTag = false;
     bool isPlaying = false;
-    for (const auto& system : m_ParticleSystems) {
+    for (const auto& system : particle_systems) {
         if (!system->prewarm()) system->SetLoop(false);
         system->SetEmissionEnabled(false);
         isPlaying |= system->isPlaying();
     }
-    if (isPlaying && m_Time <= m_MaxTime + kGraceTime) return;
+    if (isPlaying && m_Time <= m_maxTime + kGraceTime) return;
     node().Destroy();
     std::exchange(overCallback, nullptr)();
 }
 
 float ParticleCtrller::MeasureLifetime() const {
     float longestClip = 0;
-    for (const auto& animator : m_ParticleAnimations)
+    for (const auto& animator : particle_animations)
         longestClip = std::max(longestClip, animator->longestClipLength());
     float delay = 0;
     float length = 0;
-    for (const auto& system : m_ParticleSystems) {
+    for (const auto& system : particle_systems) {
         delay = std::max(delay, system->startDelay());
         length = std::max({length, system->startLifetime(), system->duration()});
     }

@@ -40,13 +40,13 @@ private:
     void OnUpdate() override;
     float MeasureLifetime() const;
 
-    std::vector<Ref<ParticleSystem>> m_ParticleSystems;
-    std::vector<Ref<ParticleSystem>> m_ListLoopPs;
-    std::vector<Ref<Animator>> m_ParticleAnimations;
-    std::vector<std::pair<Ref<Renderer>, int>> m_OriginSorts;
+    std::vector<Ref<ParticleSystem>> particle_systems;
+    std::vector<Ref<ParticleSystem>> listLoopPs;
+    std::vector<Ref<Animator>> particle_animations;
+    std::vector<std::pair<Ref<Renderer>, int>> originSorts;
     /// Seconds since the activation.
     float m_Time = 0;
-    float m_MaxTime = kNoLimit;
+    float m_maxTime = kNoLimit;
     bool m_ForeverExistTag = false;
 };
 

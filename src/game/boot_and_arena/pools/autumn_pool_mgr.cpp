@@ -36,7 +36,7 @@ void AutumnPoolMgr::Recycle(Node& obj, float delay) {
 }
 
 bool AutumnPoolMgr::IsNameFree(std::string_view name) const {
-    const bool isTaken = m_DicPool.contains(name);
+    const bool isTaken = DicPool.contains(name);
     if (isTaken) Log::e("Already add this pool!");
     return !isTaken;
 }
@@ -44,12 +44,12 @@ bool AutumnPoolMgr::IsNameFree(std::string_view name) const {
 void AutumnPoolMgr::AddPool(std::string_view name, Prefab prefab, int preload, int capacity) {
     auto& pool = Node::Create(std::string(name), &node()).AddComponent<MyPool>();
     pool.InitPool(std::move(prefab), preload, capacity);
-    m_DicPool.emplace(name, pool);
+    DicPool.emplace(name, pool);
 }
 
 MyPool* AutumnPoolMgr::FindPool(std::string_view name) const {
-    const auto found = m_DicPool.find(name);
-    if (found != m_DicPool.end()) return found->second;
+    const auto found = DicPool.find(name);
+    if (found != DicPool.end()) return found->second;
     Log::e("not found {0}pool", name);
     return nullptr;
 }

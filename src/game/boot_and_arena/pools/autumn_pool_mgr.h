@@ -40,7 +40,7 @@ private:
     void AddPool(std::string_view name, Prefab prefab, int preload, int capacity);
     MyPool* FindPool(std::string_view name) const;
 
-    std::map<std::string, Ref<MyPool>, std::less<>> m_DicPool;
+    std::map<std::string, Ref<MyPool>, std::less<>> DicPool;
     Ref<ResLoader> m_Loader;
 };
 

@@ -15,7 +15,7 @@ MyPool* MyPool::TryFindPoolByPrefab(const Node& prefab) {
 
 MyPool* MyPool::TryFindPoolByClone(const Node& clone) {
     for (MyPool* pool : s_Instances) {
-        if (std::ranges::count(pool->m_SpawnedClonesList, &clone, &Ref<Node>::Get) > 0) return pool;
+        if (std::ranges::count(pool->spawnedClonesList, &clone, &Ref<Node>::Get) > 0) return pool;
     }
     return nullptr;
 }
@@ -27,7 +27,7 @@ void MyPool::InitPool(Prefab prefab, int preload, int capacity) {
     if (std::ranges::count(s_Instances, this) == 0) s_Instances.push_back(this);
 
     if (!m_Prefab.node) return Warn("has no prefab to preload");
-    while (Total() < preload) m_DespawnedClones.emplace_back(CreateClone());
+    while (Total() < preload) despawnedClones.emplace_back(CreateClone());
     if (capacity > 0 && Total() > capacity) Warn("has preloaded more than its capacity");
 }
 
@@ -37,7 +37,7 @@ Node* MyPool::Spawn(Vec3 position, float rotation, Node* parent) {
         return nullptr;
     }
     // Copies that were destroyed while they were out no longer count.
-    std::erase(m_SpawnedClonesList, nullptr);
+    std::erase(spawnedClonesList, nullptr);
     Node* clone = TakeWaiting();
     if (!clone && (m_Capacity <= 0 || Total() < m_Capacity)) clone = &CreateClone();
     if (!clone && options.recycle) {
@@ -46,7 +46,7 @@ Node* MyPool::Spawn(Vec3 position, float rotation, Node* parent) {
     }
     if (!clone) return nullptr;
 
-    m_SpawnedClonesList.emplace_back(clone);
+    spawnedClonesList.emplace_back(clone);
     clone->SetParent(parent);
     clone->SetLocalPosition(position);
     clone->SetLocalRotation(rotation);
@@ -59,23 +59,23 @@ void MyPool::Despawn(Node* clone, float delay) {
     if (!clone) return Warn("was handed a missing object");
     const auto isThisClone = [clone](const Delay& entry) { return entry.clone == clone; };
     if (delay > 0) {
-        const auto pending = std::ranges::find_if(m_Delays, isThisClone);
-        if (pending == m_Delays.end()) return m_Delays.push_back({clone, delay});
+        const auto pending = std::ranges::find_if(delays, isThisClone);
+        if (pending == delays.end()) return delays.push_back({clone, delay});
         pending->life = std::min(pending->life, delay);
         return;
     }
 
-    std::erase_if(m_Delays, isThisClone);
-    if (std::erase(m_SpawnedClonesList, clone) == 0) return Warn("did not hand out " + clone->name());
+    std::erase_if(delays, isThisClone);
+    if (std::erase(spawnedClonesList, clone) == 0) return Warn("did not hand out " + clone->name());
     Notify(*clone, "OnDespawn", &IPoolable::OnDespawn);
     clone->SetActive(false);
     clone->SetParent(&node());
-    m_DespawnedClones.emplace_back(clone);
+    despawnedClones.emplace_back(clone);
 }
 
 void MyPool::DespawnOldest() {
-    std::erase(m_SpawnedClonesList, nullptr);
-    if (!m_SpawnedClonesList.empty()) Despawn(m_SpawnedClonesList.front());
+    std::erase(spawnedClonesList, nullptr);
+    if (!spawnedClonesList.empty()) Despawn(spawnedClonesList.front());
 }
 
 void MyPool::DespawnAll() {
@@ -83,13 +83,13 @@ void MyPool::DespawnAll() {
 }
 
 void MyPool::OnUpdate() {
-    for (Delay& delay : m_Delays) delay.life -= Time::deltaTime();
+    for (Delay& delay : delays) delay.life -= Time::deltaTime();
     // A copy's hooks may change the list, so each return starts the search anew.
     for (;;) {
-        const auto due = std::find_if(m_Delays.rbegin(), m_Delays.rend(), [](const Delay& d) { return d.life <= 0; });
-        if (due == m_Delays.rend()) return;
+        const auto due = std::find_if(delays.rbegin(), delays.rend(), [](const Delay& d) { return d.life <= 0; });
+        if (due == delays.rend()) return;
         Node* clone = due->clone;
-        m_Delays.erase(std::next(due).base());
+        delays.erase(std::next(due).base());
         Despawn(clone);
     }
 }
@@ -106,9 +106,9 @@ Node& MyPool::CreateClone() {
 }
 
 Node* MyPool::TakeWaiting() {
-    while (!m_DespawnedClones.empty()) {
-        Node* clone = m_DespawnedClones.back();
-        m_DespawnedClones.pop_back();
+    while (!despawnedClones.empty()) {
+        Node* clone = despawnedClones.back();
+        despawnedClones.pop_back();
         if (clone && !clone->isDestroyed()) return clone;
         Warn("found a waiting copy destroyed");
     }

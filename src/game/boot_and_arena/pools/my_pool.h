@@ -59,8 +59,8 @@ public:
     void DespawnOldest();
     void DespawnAll();
 
-    int Spawned() const { return static_cast<int>(m_SpawnedClonesList.size()); }
-    int Despawned() const { return static_cast<int>(m_DespawnedClones.size()); }
+    int Spawned() const { return static_cast<int>(spawnedClonesList.size()); }
+    int Despawned() const { return static_cast<int>(despawnedClones.size()); }
     int Total() const { return Spawned() + Despawned(); }
 
     /// To be set before `InitPool`.
@@ -86,9 +86,9 @@ private:
     Prefab m_Prefab;
     int m_Capacity = 0;
     /// The oldest first.
-    std::vector<Ref<Node>> m_SpawnedClonesList;
-    std::vector<Ref<Node>> m_DespawnedClones;
-    std::vector<Delay> m_Delays;
+    std::vector<Ref<Node>> spawnedClonesList;
+    std::vector<Ref<Node>> despawnedClones;
+    std::vector<Delay> delays;
 };
 
 }  // namespace Tallowin::Game

@@ -8,39 +8,39 @@
 namespace Tallowin::Game {
 
 void FrameAnim::Play(bool reverse) {
-    m_Reverse = reverse;
-    m_StartPlay = true;
+    mReverse = reverse;
+    _mStartPlay = true;
 }
 
 void FrameAnim::ResetAndStop() {
-    m_FrameIndex = 0;
-    m_StartPlay = false;
-    if (!m_Sprites.empty()) Show(m_Sprites.front());
+    _mFrameIndex = 0;
+    _mStartPlay = false;
+    if (!mSprites.empty()) Show(mSprites.front());
 }
 
 void FrameAnim::Bind(Fields& fields) {
-    fields("mSprites", m_Sprites)("mFrameRate", m_FrameRate)("mAutoPlay", m_AutoPlay);
-    fields("mLoop", m_Loop)("mReverse", m_Reverse);
+    fields("mSprites", mSprites)("mFrameRate", mFrameRate)("mAutoPlay", mAutoPlay);
+    fields("mLoop", mLoop)("mReverse", mReverse);
 }
 
 void FrameAnim::OnStart() {
-    if (m_AutoPlay) m_StartPlay = true;
+    if (mAutoPlay) _mStartPlay = true;
 }
 
 void FrameAnim::OnUpdate() {
-    if (!m_StartPlay || m_Sprites.empty()) return;
-    if (m_Timer <= 1 / m_FrameRate) {
-        m_Timer += Time::deltaTime();
+    if (!_mStartPlay || mSprites.empty()) return;
+    if (_mTimer <= 1 / mFrameRate) {
+        _mTimer += Time::deltaTime();
         return;
     }
 
-    m_Timer = 0;
-    const int count = static_cast<int>(m_Sprites.size());
-    const int next = m_FrameIndex + (m_Reverse ? -1 : 1);
-    m_FrameIndex = m_Loop ? (next + count) % count : std::clamp(next, -1, count);
-    if (m_FrameIndex >= 0 && m_FrameIndex < count) return Show(m_Sprites[m_FrameIndex]);
-    m_StartPlay = false;
-    cbOnSinglePlayFinished(m_Reverse);
+    _mTimer = 0;
+    const int count = static_cast<int>(mSprites.size());
+    const int next = _mFrameIndex + (mReverse ? -1 : 1);
+    _mFrameIndex = mLoop ? (next + count) % count : std::clamp(next, -1, count);
+    if (_mFrameIndex >= 0 && _mFrameIndex < count) return Show(mSprites[_mFrameIndex]);
+    _mStartPlay = false;
+    cbOnSinglePlayFinished(mReverse);
 }
 
 }  // namespace Tallowin::Game

@@ -29,27 +29,27 @@ protected:
 private:
     void OnUpdate() override;
 
-    std::vector<std::shared_ptr<Sprite>> m_Sprites;
-    float m_FrameRate = 30;
-    bool m_AutoPlay = true;
-    bool m_Loop = false;
-    bool m_Reverse = false;
+    std::vector<std::shared_ptr<Sprite>> mSprites;
+    float mFrameRate = 30;
+    bool mAutoPlay = true;
+    bool mLoop = false;
+    bool mReverse = false;
 
-    bool m_StartPlay = false;
+    bool _mStartPlay = false;
     /// One beyond either end after running out.
-    int m_FrameIndex = 0;
-    float m_Timer = 0;
+    int _mFrameIndex = 0;
+    float _mTimer = 0;
 };
 
 /// A frame animation on the node's `Target`.
 template <class Target>
 class FrameAnimOn : public FrameAnim {
 protected:
-    void OnCreate() override { m_Img = node().template GetComponent<Target>(); }
-    void Show(const std::shared_ptr<Sprite>& sprite) override { m_Img->SetSprite(sprite); }
+    void OnCreate() override { _mImg = node().template GetComponent<Target>(); }
+    void Show(const std::shared_ptr<Sprite>& sprite) override { _mImg->SetSprite(sprite); }
 
 private:
-    Ref<Target> m_Img;
+    Ref<Target> _mImg;
 };
 
 class ImageFrameAnim final : public FrameAnimOn<Image> {};

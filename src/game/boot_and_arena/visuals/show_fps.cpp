@@ -6,19 +6,19 @@
 namespace Tallowin::Game {
 
 void ShowFps::Bind(Fields& fields) {
-    fields("f_UpdateInterval", m_UpdateInterval);
+    fields("f_UpdateInterval", f_UpdateInterval);
 }
 
 void ShowFps::OnStart() {
-    m_LastInterval = Time::realtimeSinceStartup();
+    f_LastInterval = Time::realtimeSinceStartup();
 }
 
 void ShowFps::OnUpdate() {
-    ++m_Frames;
+    ++i_Frames;
     const double now = Time::realtimeSinceStartup();
-    if (now <= m_LastInterval + m_UpdateInterval) return;
-    m_Fps = static_cast<float>(std::exchange(m_Frames, 0) / (now - m_LastInterval));
-    m_LastInterval = now;
+    if (now <= f_LastInterval + f_UpdateInterval) return;
+    f_Fps = static_cast<float>(std::exchange(i_Frames, 0) / (now - f_LastInterval));
+    f_LastInterval = now;
 }
 
 }  // namespace Tallowin::Game

@@ -9,7 +9,7 @@ namespace Tallowin::Game {
 class ShowFps final : public TMonoSingleton<ShowFps> {
 public:
     /// The mean of the last interval; 0 during the first.
-    float fps() const { return m_Fps; }
+    float fps() const { return f_Fps; }
 
     void Bind(Fields& fields) override;
 
@@ -19,10 +19,10 @@ protected:
 private:
     void OnUpdate() override;
 
-    float m_UpdateInterval = 0.5f;
-    double m_LastInterval = 0;
-    int m_Frames = 0;
-    float m_Fps = 0;
+    float f_UpdateInterval = 0.5f;
+    double f_LastInterval = 0;
+    int i_Frames = 0;
+    float f_Fps = 0;
 };
 
 }  // namespace Tallowin::Game

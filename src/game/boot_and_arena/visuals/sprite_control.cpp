@@ -15,9 +15,9 @@ void SpriteControl::Init() {
 }
 
 std::shared_ptr<Sprite> SpriteControl::GetSprite(std::string_view assetName, std::string_view spriteName) {
-    if (const auto known = m_MapSprites.find(spriteName); known != m_MapSprites.end()) return known->second;
+    if (const auto known = m_mapSprites.find(spriteName); known != m_mapSprites.end()) return known->second;
     auto sprite = CustomExtensions::FindSprite(*m_Loader, assetName, spriteName);
-    if (sprite) m_MapSprites.emplace(spriteName, sprite);
+    if (sprite) m_mapSprites.emplace(spriteName, sprite);
     return sprite;
 }
 

@@ -21,7 +21,7 @@ public:
 
 private:
     Ref<ResLoader> m_Loader;
-    std::map<std::string, std::shared_ptr<Sprite>, std::less<>> m_MapSprites;
+    std::map<std::string, std::shared_ptr<Sprite>, std::less<>> m_mapSprites;
     /// In the order of the search.
     std::vector<std::pair<std::string_view, std::shared_ptr<SpritesData>>> m_DictAtlas;
 };
