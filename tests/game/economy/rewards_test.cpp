@@ -1,0 +1,139 @@
+#include "game/boot_and_arena/arena/ball_mgr.h"
+#include "game/boot_and_arena/save/player_info_mgr.h"
+#include "game/economy/hud/gaming_panel.h"
+#include "game/economy/rewards/popups/pop_paypal_reward_panel.h"
+#include "game/economy/rewards/popups/pop_reward_panel.h"
+#include "game/economy/rewards/reward_mgr.h"
+#include "game/uiid.h"
+#include "support/game/game_test.h"
+#include "support/sdk/journal_reader.h"
+#include "ui/panels/ui_mgr.h"
+
+namespace Tallowin::Game {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+class RewardsTest : public Testing::GameTest {
+protected:
+    static GameData& save() { return *PlayerInfoMgr::data(); }
+    static RewardMgr& rewards() { return *RewardMgr::S(); }
+    static bool IsOpen(UIID panel) { return UIMgr::S()->HasPanelActiveInScene(panel); }
+
+    static void Present(int diamonds) {
+        rewards().ShowPopRewardPanel(RewardType::Diamond, std::to_string(diamonds), "Task");
+    }
+    void Confirm() { Do("until PopRewardPanel\n tap PopRewardPanel m_OKBtn"); }
+    std::string Hud() { return Do("tree GamingPanel").Dump(); }
+};
+
+TEST_F(RewardsTest, AConfirmationPaysOnceHoweverItEnds) {
+    Boot();
+    const std::pair<const char*, std::function<void()>> endings[] = {
+        {"confirmed twice",
+         [&] {
+             Confirm();
+             UIMgr::S()->FindPanel<PopRewardPanel>(UIID::PopRewardPanel)->PlayEffect();
+         }},
+        {"closed by another screen", [&] { UIMgr::S()->ClosePanelAsUIID(UIID::PopRewardPanel); }},
+        {"replaced",
+         [&] {
+             Present(0);
+             Confirm();
+         }},
+    };
+    for (const auto& [name, end] : endings) {
+        const int before = save().DiamondCount;
+        Present(7);
+        Do("until PopRewardPanel");
+        end();
+        Do("wait 1.5");
+        EXPECT_EQ(save().DiamondCount, before + 7) << name;
+        EXPECT_TRUE(save().OwedRewards.empty()) << name;
+    }
+}
+
+TEST_F(RewardsTest, AConfirmationReopenedAtAnyFrameOfItsCloseClipLosesNothing) {
+    Boot();
+    for (int frames = 0; frames < 15; ++frames) {
+        Present(1);
+        Confirm();
+        m_Player.Wait(frames * Playtest::Player::kFrameSeconds);
+        Present(100);
+        Do("wait 0.5");
+        if (IsOpen(UIID::PopRewardPanel)) Confirm();
+        Do("wait 1.2");
+        ASSERT_EQ(save().DiamondCount, 101 * (frames + 1)) << frames;
+    }
+}
+
+TEST_F(RewardsTest, OnlyTheFirstChoiceOfACashOfferCounts) {
+    Boot(R"({"GetPaypalCount": 3})", R"({"LocalServices": {"keyValues": {"reward_config": {"interADPro": "100"}}}})");
+    rewards().ShowPopPaypalRewardPanel(PpRewardType::Random);
+    Do("until PopPaypalRewardPanel");
+    EXPECT_ANY_THROW(Do("tap PopPaypalRewardPanel m_NoDoubleRewardBtn"));
+
+    auto& offer = *UIMgr::S()->FindPanel<PopPaypalRewardPanel>(UIID::PopPaypalRewardPanel);
+    offer.GetReward();
+    offer.GetReward();
+    offer.GetDoubleRward();
+    Do("wait 1\n expect /ad == null");
+    EXPECT_EQ(save().PaypalCount, "10.00");
+}
+
+TEST_F(RewardsTest, OffersKeepTheirDistanceAndTheFourthBringsThePhoneTip) {
+    Boot();
+    for (int level = 2; level <= 5; ++level) {
+        rewards().ShowLevelUpReward(level);
+        EXPECT_TRUE(IsOpen(UIID::PopPaypalRewardPanel));
+        EXPECT_EQ(IsOpen(UIID::PhoneRewardTipPanel), level == 5);
+        Do("wait 1");
+        UIMgr::S()->ClosePanelAsUIID(UIID::PopPaypalRewardPanel);
+
+        rewards().ShowLevelUpReward(9);
+        EXPECT_FALSE(IsOpen(UIID::PopPaypalRewardPanel));
+        EXPECT_EQ(save().FirstMergeReward, 9);
+        Do("wait 2.1");
+    }
+}
+
+TEST_F(RewardsTest, TheFifthAdOfADayEarnsOneCheckIn) {
+    Boot(R"({"passDay": 0, "DailyWatchADCount": 3})");
+    for (const int expected : {0, 1, 1}) {
+        save().AddDailyWatchADCount();
+        EXPECT_EQ(save().DailyCheckInCount, expected);
+    }
+    EXPECT_EQ(save().DailyWatchADCount, 5);
+    EXPECT_THAT(Testing::ReportedEvents(), Contains("signin:1").Times(1));
+    EXPECT_THAT(Hud(), Not(HasSubstr("CheckIn/Badge")));
+}
+
+TEST_F(RewardsTest, ToolsSpendNothingWhileTheArenaIsPaused) {
+    Boot();
+    BallMgr::S()->GamePause(false);
+    Do("tap GamingPanel m_AnyBallBtn\n tap GamingPanel m_SuckBallBtn");
+    EXPECT_EQ(save().UseAnyBallCount + save().UseSuckBallCount, 2);
+}
+
+TEST_F(RewardsTest, TheWalletBarFollowsTheLadderAndItsGuideWaitsForPopups) {
+    Boot(R"({"AbRewardType": 3})");
+    Do("wait 1.1");
+    EXPECT_THAT(Hud(), HasSubstr("0/1 videos"));
+
+    Do("tap GamingPanel m_SettingBtn\n until SettingPanel");
+    save().CashWithDrawData.AddGetted();
+    for (int i = 0; i < 3; ++i) save().SetIpuCount(1);
+    Do("wait 1");
+    EXPECT_THAT(Hud(), HasSubstr("\"30%\""));
+    EXPECT_FALSE(IsOpen(UIID::MyGuidePanel));
+    Do("tap SettingPanel m_BtnClose\n until MyGuidePanel 2");
+
+    save().CashWithDrawData.AddGetted();
+    UIMgr::S()->FindPanel<GamingPanel>(UIID::GamingPanel)->UpdatePicpayView();
+    EXPECT_THAT(Hud(), HasSubstr("13:59:"));
+}
+
+}  // namespace
+}  // namespace Tallowin::Game
