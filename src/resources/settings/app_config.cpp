@@ -2,6 +2,7 @@
 
 #include "core/persistence/save_cipher.h"
 #include "engine/assets/settings.h"
+#include "platform/console.h"
 #include "platform/json_record.h"
 #include "resources/loading/res_loader.h"
 #include "resources/settings/project_path_config.h"
@@ -34,6 +35,8 @@ std::optional<AppConfig> AppConfig::LoadInstance() {
 void AppConfig::InitAppConfig() const {
     Log::i("Init[AppConfig]");
     Log::SetLevel(m_LogLevel);
+    // Some services write to the console past the log's level; a quiet setting keeps their chatter off the terminal.
+    if (m_LogLevel < LogLevel::Normal) Platform::Console::SetEchoLevel(Platform::LogKind::Warning);
 }
 
 void AppConfig::MapJson(Platform::JsonFields& fields) {

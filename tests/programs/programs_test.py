@@ -1,0 +1,140 @@
+#!/usr/bin/env python3
+"""Tests the two programs from outside, as a user meets them.
+
+Usage: programs_test.py BUILD_FOLDER [unittest arguments]
+"""
+import ctypes
+import json
+import os
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+from pathlib import Path
+
+BUILD = Path(sys.argv.pop(1))
+PATIENCE_SECONDS = 120
+
+
+class ProgramTest(unittest.TestCase):
+    def setUp(self):
+        self.folder = Path(self.enterContext(tempfile.TemporaryDirectory()))
+        self.data = self.folder / "data"
+        self.environment = {name: value for name, value in os.environ.items()
+                            if name not in ("DISPLAY", "WAYLAND_DISPLAY", "XDG_RUNTIME_DIR")}
+
+    def run_program(self, program, *arguments, commands=""):
+        return subprocess.run([BUILD / program, "--data", self.data, *arguments], input=commands, text=True,
+                              capture_output=True, env=self.environment, timeout=PATIENCE_SECONDS)
+
+    def write(self, name, text):
+        (self.folder / name).write_text(text)
+        return self.folder / name
+
+    def assert_refused(self, result, code, words):
+        self.assertEqual((result.returncode, len(result.stderr.splitlines())), (code, 1), result.stderr)
+        self.assertIn(words, result.stderr)
+
+
+class CommandLine(ProgramTest):
+    def test_a_bad_option_or_file_is_one_line_and_exit_2(self):
+        cases = [
+            ("tallowin", ["--colour"], "--colour"),
+            ("tallowin", ["--language", "fr"], "pt or en"),
+            ("tallowin", ["--size", "0x0"], "--size"),
+            ("tallowin", ["--size"], "needs a value"),
+            ("tallowin", ["--settings", self.folder / "absent"], "absent"),
+            ("tallowin", ["--settings", self.write("torn", "{")], "torn"),
+            ("tallowin", ["--settings", self.write("unknown", '{"Nothing": {}}')], "Nothing"),
+            ("tallowin", ["--settings", self.write("typed", '{"AppConfig": {"saveKey": 1}}')], "saveKey"),
+            ("tallowin", ["--settings", self.write("install", '{"LocalServices": {"install": "free"}}')], "install"),
+            ("playtest", ["--now", "2026-02-30T10:00:00"], "--now"),
+            ("playtest", ["--save", self.write("save", '{"DiamondCount": "many"}')], "DiamondCount"),
+            ("playtest", [self.folder / "absent"], "absent"),
+        ]
+        for program, arguments, words in cases:
+            with self.subTest(arguments=arguments):
+                self.assert_refused(self.run_program(program, *arguments), 2, words)
+
+    def test_no_display_and_no_package_are_one_line(self):
+        self.assert_refused(self.run_program("tallowin"), 1, "display")
+        self.assert_refused(self.run_program(shutil.copy(BUILD / "tallowin", self.folder)), 1, "tallowin.pak")
+
+    def test_a_second_instance_is_refused(self):
+        with subprocess.Popen([BUILD / "playtest", "--data", self.data], text=True,
+                              stdin=subprocess.PIPE, stdout=subprocess.PIPE) as first:
+            print("wait 0", file=first.stdin, flush=True)
+            first.stdout.readline()
+            self.assert_refused(self.run_program("playtest"), 1, str(self.data))
+
+    def test_a_failed_command_stops_a_script_but_not_standard_input(self):
+        commands = "until GamingPanel\ntap GamingPanel m_Nothing\nexpect /data/DiamondCount > 5\nstate\n"
+        for arguments, code, answers in [([], 0, [True, False, False, True]),
+                                         ([self.write("script", commands)], 1, [True, False])]:
+            result = self.run_program("playtest", *arguments, commands=commands)
+            self.assertEqual(result.returncode, code)
+            self.assertEqual([json.loads(line)["ok"] for line in result.stdout.splitlines()], answers)
+
+
+def ask_to_close(display_name, window):
+    """Sends what a window manager sends when the close button is clicked."""
+    class ClientMessage(ctypes.Structure):
+        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("sent", ctypes.c_int),
+                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("kind", ctypes.c_ulong),
+                    ("format", ctypes.c_int), ("data", ctypes.c_long * 24)]
+
+    x = ctypes.CDLL("libX11.so.6")
+    x.XOpenDisplay.restype = ctypes.c_void_p
+    display = ctypes.c_void_p(x.XOpenDisplay(display_name.encode()))
+    event = ClientMessage(type=33, window=window, kind=x.XInternAtom(display, b"WM_PROTOCOLS", 0), format=32)
+    event.data[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
+    x.XSendEvent(display, ctypes.c_ulong(window), 0, ctypes.c_long(0), ctypes.byref(event))
+    x.XCloseDisplay(display)
+
+
+class Window(ProgramTest):
+    def start(self, command, **options):
+        process = self.enterContext(subprocess.Popen(command, text=True, env=self.environment, **options))
+        self.addCleanup(process.terminate)
+        return process
+
+    def start_game(self):
+        server = self.start(["Xvfb", "-displayfd", "1", "-screen", "0", "800x800x24"], stdout=subprocess.PIPE)
+        self.environment["DISPLAY"] = ":" + server.stdout.readline().strip()
+        game = self.start([BUILD / "tallowin", "--data", self.data, "--size", "405x720"])
+        journal = self.data / "analytics.jsonl"
+        deadline = time.monotonic() + PATIENCE_SECONDS
+        while not (journal.exists() and "enter_game" in journal.read_text()):
+            self.assertIsNone(game.poll())
+            self.assertLess(time.monotonic(), deadline, "play never started")
+            time.sleep(0.1)
+        return game
+
+    def xdotool(self, *arguments):
+        return subprocess.check_output(["xdotool", *map(str, arguments)], env=self.environment, timeout=PATIENCE_SECONDS)
+
+    def saved_record(self):
+        return json.loads(self.run_program("playtest", commands="until LogoPanel\nstate\n").stdout.splitlines()[1])["data"]
+
+    def test_a_ball_dropped_with_the_mouse_is_in_the_save_after_closing(self):
+        game = self.start_game()
+        window = int(self.xdotool("search", "--name", "Tallowin").split()[0])
+        # Three tries, since a busy machine may not have put a ball in hand by the first.
+        for x in (100, 200, 300):
+            self.xdotool("mousemove", "--window", window, 200, 400, "mousedown", 1, "sleep", 0.2,
+                         "mousemove", "--window", window, x, 400, "sleep", 0.2, "mouseup", 1, "sleep", 1.5)
+        ask_to_close(self.environment["DISPLAY"], window)
+        self.assertEqual(game.wait(PATIENCE_SECONDS), 0)
+        self.assertTrue(self.saved_record()["lstBall"])
+
+    def test_a_termination_signal_is_an_ordinary_quit(self):
+        game = self.start_game()
+        game.send_signal(signal.SIGTERM)
+        self.assertEqual(game.wait(PATIENCE_SECONDS), 0)
+        self.assertTrue(list((self.data / "cache").iterdir()))
+
+
+unittest.main()
