@@ -14,8 +14,11 @@
 #include "game/economy/rewards/reward_components.h"
 #include "game/economy/skins/skins_components.h"
 #include "game/economy/wallet/wallet_components.h"
+#include "game/event_id.h"
+#include "game/uiid.h"
 #include "resources/resource_components.h"
 #include "services/service_components.h"
+#include "ui/tutorial/config/enum_registry.h"
 #include "ui/ui_components.h"
 
 namespace Tallowin::Game {
@@ -27,6 +30,7 @@ void RegisterGameComponents() {
     RegisterServiceComponents();
     RegisterAdComponents();
 
+    EnumRegistry::Add<EventID, UIID>();
     ComponentRegistry::Add<AppLoader, GameplayMgr, LogoPanel>();
     RegisterArenaComponents();
     RegisterRewardComponents();

@@ -2,6 +2,7 @@
 
 #include "ui/lists/list_components.h"
 #include "ui/panels/panel_components.h"
+#include "ui/tutorial/tutorial_components.h"
 #include "ui/widgets/widget_components.h"
 #include "ui/world/world_components.h"
 
@@ -12,6 +13,7 @@ void RegisterUIComponents() {
     RegisterListComponents();
     RegisterWidgetComponents();
     RegisterWorldComponents();
+    RegisterTutorialComponents();
 }
 
 }  // namespace Dorvi

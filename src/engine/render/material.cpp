@@ -4,18 +4,40 @@
 #include "engine/scene/fields.h"
 
 namespace Engine {
+namespace {
+
+template <class T>
+std::optional<T> Get(const std::map<std::string, T, std::less<>>& values, std::string_view name) {
+    const auto found = values.find(name);
+    return found == values.end() ? std::nullopt : std::optional(found->second);
+}
+
+/// Allocates only for a new name.
+template <class T>
+void Set(std::map<std::string, T, std::less<>>& values, std::string_view name, const T& value) {
+    if (const auto found = values.find(name); found != values.end()) {
+        found->second = value;
+    } else {
+        values.emplace(name, value);
+    }
+}
+
+}  // namespace
 
 std::optional<float> Material::GetFloat(std::string_view name) const {
-    const auto found = m_Floats.find(name);
-    return found == m_Floats.end() ? std::nullopt : std::optional(found->second);
+    return Get(m_Floats, name);
 }
 
 void Material::SetFloat(std::string_view name, float value) {
-    if (const auto found = m_Floats.find(name); found != m_Floats.end()) {
-        found->second = value;
-    } else {
-        m_Floats.emplace(name, value);
-    }
+    Set(m_Floats, name, value);
+}
+
+std::optional<Rect> Material::GetRect(std::string_view name) const {
+    return Get(m_Rects, name);
+}
+
+void Material::SetRect(std::string_view name, const Rect& value) {
+    Set(m_Rects, name, value);
 }
 
 std::optional<Rect> Material::clip() const {

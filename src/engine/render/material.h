@@ -31,6 +31,8 @@ public:
 
     std::optional<float> GetFloat(std::string_view name) const;
     void SetFloat(std::string_view name, float value);
+    std::optional<Rect> GetRect(std::string_view name) const;
+    void SetRect(std::string_view name, const Rect& value);
     /// Nothing until all four sides are set.
     std::optional<Rect> clip() const;
 
@@ -41,6 +43,7 @@ private:
     std::shared_ptr<Sprite> m_Sprite;
     Color m_Color;
     std::map<std::string, float, std::less<>> m_Floats;
+    std::map<std::string, Rect, std::less<>> m_Rects;
 };
 
 }  // namespace Engine

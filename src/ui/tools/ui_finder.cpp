@@ -1,6 +1,8 @@
 #include "ui/tools/ui_finder.h"
 
 #include "core/base/log.h"
+#include "ui/panels/registry/ui_data_table.h"
+#include "ui/panels/ui_mgr.h"
 
 namespace Dorvi::UIFinder {
 namespace {
@@ -16,6 +18,13 @@ Node* FindOrLog(Node* parent, std::string_view path, std::string_view complaint)
 
 Node* FindTransform(Node* parent, std::string_view path) {
     return FindOrLog(parent, path, "Error Not Find Obj:{0}");
+}
+
+Node* FindInPanel(std::string_view panelName, std::string_view path) {
+    const UIData* data = UIDataTable::Get(panelName);
+    const AbstractPanel* panel = data ? UIMgr::S()->FindPanel(data->uiID()) : nullptr;
+    if (!panel) return nullptr;
+    return path.empty() ? &panel->node() : panel->node().Find(path);
 }
 
 Node* FindCarrier(Node* parent, std::string_view path) {

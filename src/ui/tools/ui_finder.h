@@ -11,6 +11,10 @@ namespace Dorvi::UIFinder {
 /// Null without a log entry when there is no parent.
 Node* FindTransform(Node* parent, std::string_view path);
 
+/// A node of the open panel of that name, or with an empty path its root. Null, without a log entry, when there is
+/// none.
+Node* FindInPanel(std::string_view panelName, std::string_view path);
+
 /// The node that is expected to carry a component.
 Node* FindCarrier(Node* parent, std::string_view path);
 /// The node below which a component is to be searched.

@@ -5,11 +5,16 @@
 #include "game/boot_and_arena/boot/ui_data_module.h"
 #include "game/uiid.h"
 #include "ui/panels/ui_mgr.h"
+#include "ui/tutorial/guide_module.h"
 
 namespace Tallowin::Game {
 
 void GameMgr::InitGameMgr() {
     Log::i("Init[GameMgr]");
+}
+
+void GameMgr::StartGuide() {
+    if (auto* module = GetCom<GuideModule>()) module->StartGuide();
 }
 
 void GameMgr::OnActorAwake() {

@@ -14,6 +14,8 @@ public:
     static GameMgr* S() { return MonoSingleton::CreateMonoSingleton<GameMgr>(); }
 
     void InitGameMgr();
+    /// Starts the table-driven tutorials. The game never does: it has a guide of its own, `MyGuideMgr`.
+    void StartGuide();
 
 protected:
     void OnActorAwake() override;

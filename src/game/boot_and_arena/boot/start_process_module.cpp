@@ -10,6 +10,7 @@
 #include "resources/loading/res_mgr.h"
 #include "resources/settings/app_config.h"
 #include "resources/tables/framework/const_table.h"
+#include "ui/tutorial/guide_module.h"
 
 namespace Tallowin::Game {
 namespace {
@@ -48,6 +49,7 @@ class InitModuleNode final : public ExecuteNode {
         GameMgr::S()->AddCom<UIDataModule>();
         GameMgr::S()->AddCom<InputModule>();
         GameMgr::S()->AddCom<CommonResModule>();
+        GameMgr::S()->AddCom<GuideModule>();
         SignSystem::S()->InitSignSystem();
         SetIsFinish(true);
     }

@@ -1,62 +1,18 @@
 #include "game/economy/guide/guide_mask.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <numbers>
 
-#include "engine/render/draw_list.h"
+#include "ui/tutorial/panels/hole_painter.h"
 
 namespace Tallowin::Game {
 namespace {
 
 /// How far the rim reaches beyond the rectangle, which leaves the target some air.
 constexpr Vec2 kRimReach{14, 14};
-constexpr float kRimWidth = 6;
 constexpr float kCornerRadius = 32;
-constexpr int kCornerSteps = 8;
 /// Round holes are left out of the dark row by row.
 constexpr float kRowHeight = 2;
-
-void FillBetween(DrawList& list, Vec2 min, Vec2 max, Color color) {
-    const Rect rect = Rect::FromCorners(min, max);
-    if (!rect.empty()) list.DrawRect(rect, color);
-}
-
-void PaintAroundRectangle(DrawList& list, const Rect& area, const Rect& hole, Color color) {
-    FillBetween(list, area.min(), {area.max().x, hole.y}, color);
-    FillBetween(list, {area.x, hole.max().y}, area.max(), color);
-    FillBetween(list, {area.x, hole.y}, {hole.x, hole.max().y}, color);
-    FillBetween(list, {hole.max().x, hole.y}, {area.max().x, hole.max().y}, color);
-}
-
-/// Rounds the hole's corners and fades the dark out towards its inside.
-void PaintRim(DrawList& list, const Rect& hole, Color color) {
-    // A spoke has three vertices: on the rectangle, on the rounded outline, and where the dark has gone.
-    using Spoke = std::array<Vertex, 3>;
-    constexpr int kSpokesPerCorner = kCornerSteps + 1;
-    constexpr Vec2 kCorners[] = {{1, 1}, {-1, 1}, {-1, -1}, {1, -1}};
-    const float radius = std::min({kCornerRadius, hole.width / 2, hole.height / 2});
-    const auto spokeAt = [&](int index) {
-        const int quarter = index / kSpokesPerCorner % 4;
-        const float turns = static_cast<float>(quarter) + static_cast<float>(index % kSpokesPerCorner) / kCornerSteps;
-        const float angle = turns * std::numbers::pi_v<float> / 2;
-        const Vec2 outwards{std::cos(angle), std::sin(angle)};
-        const Vec2 corner = hole.center() + kCorners[quarter] * hole.size() / 2;
-        const Vec2 hub = corner - kCorners[quarter] * radius;
-        const float toEdge = radius / std::max(std::abs(outwards.x), std::abs(outwards.y));
-        return Spoke{{{hub + outwards * toEdge, {}, color},
-                      {hub + outwards * radius, {}, color},
-                      {hub + outwards * (radius - kRimWidth), {}, color.WithAlpha(0)}}};
-    };
-    for (int index = 0; index < 4 * kSpokesPerCorner; ++index) {
-        constexpr int kTriangles[] = {0, 3, 4, 0, 4, 1, 1, 4, 5, 1, 5, 2};
-        const Spoke from = spokeAt(index);
-        const Spoke to = spokeAt(index + 1);
-        const Vertex vertices[] = {from[0], from[1], from[2], to[0], to[1], to[2]};
-        list.DrawMesh(nullptr, vertices, kTriangles);
-    }
-}
 
 /// `left` and `right` may be the same circle.
 void PaintAroundCircles(DrawList& list, const Rect& area, Vec2 left, Vec2 right, float radius, Color color) {
@@ -79,8 +35,7 @@ void GuideMask::Paint(DrawList& list, const Rect& area, Color color) const {
     color.a *= 1 - alphaSlider;
     if (maskMode == Mode::Rectangle) {
         const Rect hole = Rect::FromCorners(center - rectSize - kRimReach, center + rectSize + kRimReach);
-        PaintAroundRectangle(list, area, hole, color);
-        return PaintRim(list, hole, color);
+        return PaintAroundHole(list, area, hole, kCornerRadius, color);
     }
     const Vec2 other = useSecondCircle ? center2 : center;
     const bool isOtherLeft = other.x < center.x;

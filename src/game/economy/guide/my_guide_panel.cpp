@@ -12,8 +12,7 @@
 #include "game/economy/guide/circle_shader_control.h"
 #include "game/economy/guide/my_guide_mgr.h"
 #include "resources/language/language_table.h"
-#include "ui/panels/registry/ui_data_table.h"
-#include "ui/panels/ui_mgr.h"
+#include "ui/tools/ui_finder.h"
 
 namespace Tallowin::Game {
 namespace {
@@ -48,10 +47,7 @@ Vec2 KeepInside(Vec2 center, Vec2 size, const Rect& area) {
 }  // namespace
 
 Node* MyGuidePanel::FindTransformInPanel(std::string_view targetPanelName, std::string_view targetUINodePath) {
-    const int uiID = UIDataTable::PanelName2UIID(targetPanelName);
-    AbstractPanel* panel = uiID < 0 ? nullptr : UIMgr::S()->FindPanel(uiID);
-    if (!panel) return nullptr;
-    return targetUINodePath.empty() ? &panel->node() : panel->node().Find(targetUINodePath);
+    return UIFinder::FindInPanel(targetPanelName, targetUINodePath);
 }
 
 void MyGuidePanel::Bind(Fields& fields) {

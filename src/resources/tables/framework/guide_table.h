@@ -1,16 +1,27 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "resources/tables/table.h"
 
 namespace Dorvi {
 
+/// What a field keeps when the file lacks its column. No cell can hold a tab.
+inline constexpr std::string_view kMissingCell = "\t";
+
+/// The common parameters of a guide or a step. Nothing when its table has no such column, which is not the same as an
+/// empty cell.
+std::optional<std::string_view> CommonParamOf(const auto& row) {
+    if (row.commonParam == kMissingCell) return std::nullopt;
+    return row.commonParam;
+}
+
 /// One tutorial.
 struct TDGuide {
     int id = 0;
     std::string trigger;
-    std::string commonParam;
+    std::string commonParam{kMissingCell};
     int requireGuideId = 0;   ///< The tutorial that must be finished first.
     std::string jumpTrigger;  ///< The triggers under which the tutorial is skipped.
 
@@ -31,7 +42,7 @@ struct TDGuideStep {
     int guideID = 0;
     std::string trigger;
     std::string command;
-    std::string commonParam;
+    std::string commonParam{kMissingCell};
     int requireStepId = 0;  ///< The step that must be done first.
     bool keyFrame = false;  ///< Finishing the step saves the tutorial's progress.
 
