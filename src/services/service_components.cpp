@@ -6,6 +6,8 @@
 #include "services/cross_promotion/cross_extension_panel.h"
 #include "services/cross_promotion/cross_extension_view.h"
 #include "services/rewards/ox_event_id.h"
+#include "services/rewards/rich_ox_demo.h"
+#include "services/rewards/scenes/float_scene_viewer.h"
 #include "services/social_network/fb_photo_view.h"
 #include "services/social_network/panels/account_panels.h"
 #include "services/social_network/panels/fb_rank_panel.h"
@@ -33,6 +35,7 @@ void RegisterServiceComponents() {
     ComponentRegistry::Add<CrossExtensionPanel, CrossExtensionView>();
     ComponentRegistry::Add<FBLoginPanel, FBLogoutPanel, FBPlayerInfoPanel, FBTestPanel>();
     ComponentRegistry::Add<FBRankPanel, FBRankCell, FBPhotoView>();
+    ComponentRegistry::Add<FloatSceneViewer, RichOXDemo>();
 }
 
 }  // namespace Dorvi

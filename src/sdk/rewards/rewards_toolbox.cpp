@@ -10,4 +10,13 @@ void PiggyBank::MapJson(Platform::JsonFields& fields) {
     fields("updateTime", updateTime)("lastWithdrawTime", lastWithdrawTime);
 }
 
+void ChatGroup::MapJson(Platform::JsonFields& fields) {
+    fields("id", id)("name", name);
+}
+
+void ChatMessage::MapJson(Platform::JsonFields& fields) {
+    fields("groupId", groupId)("nickName", nickName)("avatar", avatar)("type", type)("content", content);
+    fields("senderId", senderId)("time", time);
+}
+
 }  // namespace Sdk

@@ -30,6 +30,30 @@ struct PiggyBank {
     int64_t lastWithdrawTime = 0;
 };
 
+struct ChatGroup {
+    void MapJson(Platform::JsonFields& fields);
+
+    std::string id;
+    std::string name;
+};
+
+/// What a user says in a chat group.
+struct ChatPost {
+    std::string groupId;
+    std::string nickName;
+    std::string avatar;
+    std::string type;
+    std::string content;
+};
+
+struct ChatMessage : ChatPost {
+    void MapJson(Platform::JsonFields& fields);
+
+    std::string senderId;
+    /// Milliseconds since 1970-01-01 00:00 UTC.
+    int64_t time = 0;
+};
+
 /// The extras of the rewards service.
 class RewardsToolbox : public Service<RewardsToolbox> {
 public:
@@ -37,6 +61,13 @@ public:
 
     virtual void QueryPiggyBankList(Reply<std::vector<PiggyBank>> reply) = 0;
     virtual void PiggyBankWithdraw(int piggyId, Reply<bool> reply) = 0;
+
+    /// How often the SDK looks for new messages.
+    virtual void SetChatInterval(int seconds) = 0;
+    virtual void GetGroupInfo(Reply<std::vector<ChatGroup>> reply) = 0;
+    /// The last `size` messages, oldest first.
+    virtual void GetMessageList(std::string groupId, int size, Reply<std::vector<ChatMessage>> reply) = 0;
+    virtual void PostChatMessage(ChatPost post, Reply<ChatMessage> reply) = 0;
 };
 
 }  // namespace Sdk

@@ -179,6 +179,10 @@ void RichOXMgr::ReportLogin(std::string_view type) const {
 
 void RichOXMgr::InitModule() {
     FetchStrategy();
+    InitROXH5();
+    InitROXShare();
+    InitROXSect();
+    InitROXChat();
 }
 
 void RichOXMgr::FetchAppNormalStrategy(int strategyId, OXHandler<Sdk::StrategyConfig> callback) {

@@ -6,9 +6,14 @@
 
 namespace Sdk {
 
+void SectMembership::MapJson(Platform::JsonFields& fields) {
+    fields("inviterId", inviterId)("generated", generated)("unclaimed", unclaimed)("reward", reward);
+    fields("collectedByDay", collectedByDay)("claimedAwards", claimedAwards)("redPackets", redPackets);
+}
+
 void RewardsAccount::MapJson(Platform::JsonFields& fields) {
     fields("user", user)("logins", logins)("assets", assets)("missions", missions);
-    fields("paidOccasions", paidOccasions)("piggyBanks", piggyBanks);
+    fields("paidOccasions", paidOccasions)("piggyBanks", piggyBanks)("sect", sect);
 }
 
 bool RewardsAccount::HasWallet(std::string_view type) const {
@@ -26,7 +31,7 @@ void RewardsAccount::Take(const std::string& assetName, double amount) {
 }
 
 void RewardsLedger::MapJson(Platform::JsonFields& fields) {
-    fields("currentUserId", currentUserId)("accounts", accounts);
+    fields("currentUserId", currentUserId)("accounts", accounts)("chats", chats);
 }
 
 RewardsAccount* RewardsLedger::Find(std::string_view userId) {

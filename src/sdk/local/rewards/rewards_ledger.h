@@ -2,11 +2,28 @@
 
 #include <string_view>
 
+#include "sdk/rewards/rewards_sect.h"
 #include "sdk/rewards/rewards_toolbox.h"
 #include "sdk/rewards/strategy_records.h"
 #include "sdk/rewards/user_records.h"
 
 namespace Sdk {
+
+/// A user's place in the referral scheme.
+struct SectMembership {
+    void MapJson(Platform::JsonFields& fields);
+
+    /// As an apprentice: all contribution generated, and what the inviter has yet to collect of it.
+    std::string inviterId;
+    int generated = 0;
+    int unclaimed = 0;
+
+    /// As a leader: the contribution in hand, and what became of the rest.
+    int reward = 0;
+    ContributionByDay collectedByDay;
+    std::vector<InviteAward> claimedAwards;
+    std::vector<RedPacketRecord> redPackets;
+};
 
 /// Everything that the local rewards service knows of one user.
 struct RewardsAccount {
@@ -26,6 +43,7 @@ struct RewardsAccount {
     /// The occasions for which a custom-rules mission has paid.
     std::vector<std::string> paidOccasions;
     std::vector<PiggyBank> piggyBanks;
+    SectMembership sect;
 };
 
 /// The records of the local rewards service, as they are stored.
@@ -38,6 +56,8 @@ struct RewardsLedger {
 
     std::string currentUserId;
     std::vector<RewardsAccount> accounts;
+    /// The latest messages, by group.
+    std::map<std::string, std::vector<ChatMessage>> chats;
 };
 
 }  // namespace Sdk

@@ -39,6 +39,7 @@ RewardsLedger LoadLedger() {
 void RewardsOffer::MapJson(Platform::JsonFields& fields) {
     fields("countryCode", countryCode)("walletChannels", walletChannels);
     fields("strategies", strategies)("piggyBanks", piggyBanks);
+    fields("installParams", installParams)("sect", sect)("chatGroups", chatGroups)("scenes", scenes);
 }
 
 RewardsServer& RewardsServer::S() {

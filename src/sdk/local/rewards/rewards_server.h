@@ -8,6 +8,7 @@
 #include "sdk/local/rewards/refusal.h"
 #include "sdk/local/rewards/rewards_ledger.h"
 #include "sdk/rewards/reply.h"
+#include "sdk/rewards/rewards_share.h"
 
 namespace Sdk {
 
@@ -20,6 +21,12 @@ struct RewardsOffer {
     std::map<std::string, std::string> walletChannels;
     std::vector<StrategyConfig> strategies;
     std::vector<PiggyBank> piggyBanks;
+    /// What the link that led to this install carried.
+    ShareParams installParams;
+    SectSettings sect;
+    std::vector<ChatGroup> chatGroups;
+    /// What each scene widget says, by its scene id.
+    std::map<std::string, std::string> scenes;
 };
 
 /// The local rewards service, which all modules of the SDK ask. It keeps its ledger in "rewards.json" in the data
