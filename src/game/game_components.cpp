@@ -20,6 +20,7 @@
 #include "services/service_components.h"
 #include "ui/tutorial/config/enum_registry.h"
 #include "ui/ui_components.h"
+#include "game/economy/common/popup_frame.h"
 
 namespace Tallowin::Game {
 
@@ -31,7 +32,7 @@ void RegisterGameComponents() {
     RegisterAdComponents();
 
     EnumRegistry::Add<EventID, UIID>();
-    ComponentRegistry::Add<AppLoader, GameplayMgr, LogoPanel>();
+    ComponentRegistry::Add<AppLoader, GameplayMgr, LogoPanel, PopupFrame>();
     RegisterArenaComponents();
     RegisterRewardComponents();
     RegisterFeatureComponents();

@@ -9,6 +9,7 @@
 #include "services/config/sdk_config.h"
 #include "services/rewards/rich_ox_save_data.h"
 #include "ui/panels/built_in/float_message.h"
+#include "resources/language/language_table.h"
 
 // The start, the user, and the chain of requests that follows a login.
 namespace Dorvi {
@@ -152,7 +153,7 @@ void RichOXMgr::FetchUserInfo() {
 }
 
 void RichOXMgr::OnUserInfoFetched(const OXRespond<UserInfo>& respond) {
-    if (!respond.success) return FloatMessage::S()->ShowMsg("获取用户信息失败");
+    if (!respond.success) return FloatMessage::S()->ShowMsg(TDLanguageTable::Get("Wallet_NoUser"));
     RefreshUserInfo(respond.result);
     InitModule();
 }

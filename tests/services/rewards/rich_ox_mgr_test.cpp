@@ -78,7 +78,7 @@ TEST_F(RichOXMgrTest, AFailedFetchIsToastedAndTheNextReadAsksAgain) {
     ExpectError("ox_respond_failed:GetUserInfo/code:1001/msg:");
     Restart();
     RunFrames(kChainFrames);
-    EXPECT_EQ(Toast(), "获取用户信息失败");
+    EXPECT_EQ(Toast(), "Não foi possível obter os dados do usuário");
 
     Sdk::LocalServices::S().rewardsOnline = true;
     EXPECT_THAT(ox().GetWithdrawTasks(), IsEmpty());

@@ -57,6 +57,7 @@ constexpr float kRestOfCoin = 0.5f;
 constexpr Vec3 kWordOffset{0, 2, -1.5f};
 constexpr float kCoinEndScale = 0.5f;
 constexpr int kUiEffectOrder = 50;
+constexpr int kOverAllPanels = 30000;
 
 std::string TrailPool(RewardType type) {
     return fmt::format("VFX_CollectionTrail_{}", KeyText(type));
@@ -81,6 +82,11 @@ ParticleCtrller* SpawnTimed(std::string_view pool, Node* parent, Vec3 position, 
     if (!effect) return nullptr;
     effect->SetPosition(position);
     return &CustomExtensions::AddMissingComponent<ParticleCtrller>(*effect);
+}
+
+/// Gives the effect's parts the sorting orders from `order` up, each over the one before.
+void DrawAt(Node& effect, int order) {
+    for (auto* renderer : effect.GetComponentsInChildren<Renderer>()) renderer->SetSortingOrder(order++);
 }
 
 }  // namespace
@@ -116,15 +122,19 @@ void EffectControl::PlayFlyEffect(RewardType type, Vec3 from, Action callBack, b
     const Vec3 counter = m_MainPanel->GetEffectFlyPos(type);
     const float seconds = RandomHelper::Range(kShortestFlight, kLongestFlight);
     m_Seq = Tweens::NewSequence(*this).Insert(kRestBeforeFlight, Tweens::Move(*trail, counter, seconds));
-    m_Seq.OnComplete([this, type, trail, counter, callBack] {
+    // What rises from the arena stays under any popup that opens meanwhile; what leaves a popup is seen over it.
+    const int order = isWorld ? m_MainPanel->maxSortingOrder() + 1 : kOverAllPanels;
+    DrawAt(*trail, order);
+    m_Seq.OnComplete([this, type, trail, counter, order, callBack] {
         if (trail) GameObjectPoolMgr::S()->Recycle(trail);
-        PlayDiamondShineEffect(type, counter, 1);
+        if (Node* shine = PlayDiamondShineEffect(type, counter, 1)) DrawAt(*shine, order);
         callBack();
     });
 }
 
-void EffectControl::PlayDiamondShineEffect(RewardType type, Vec3 position, float scale) {
-    SpawnTimed(ResponsePool(type), &node(), position, scale);
+Node* EffectControl::PlayDiamondShineEffect(RewardType type, Vec3 position, float scale) {
+    ParticleCtrller* shine = SpawnTimed(ResponsePool(type), &node(), position, scale);
+    return shine ? &shine->node() : nullptr;
 }
 
 void EffectControl::CreatOpenCardsEffect(Node& parent) {

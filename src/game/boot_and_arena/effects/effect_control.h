@@ -28,7 +28,7 @@ public:
     /// Flies a cash, diamond or picture icon to its counter on the HUD, from a point of the arena (`isWorld`) or of
     /// the UI. `callBack` runs exactly once: on arrival, or at once when the icon cannot fly, as while another does.
     void PlayFlyEffect(RewardType type, Vec3 from, Action callBack, bool isWorld);
-    void PlayDiamondShineEffect(RewardType type, Vec3 position, float scale);
+    Node* PlayDiamondShineEffect(RewardType type, Vec3 position, float scale);
     /// `parent` is a node of the UI.
     void CreatOpenCardsEffect(Node& parent);
     void PlaySuckWaitBallEffect(int level, Vec3 position, float scale);

@@ -10,6 +10,7 @@
 #include "game/economy/remote_config/gaming_reward_remote_conf_mgr.h"
 #include "platform/time/clock.h"
 #include "resources/language/date_format_helper.h"
+#include "resources/language/language_table.h"
 
 namespace Tallowin::Game {
 namespace {
@@ -65,7 +66,7 @@ std::string CashOrder::ProgressText() {
 }
 
 std::string CashOrder::TimeLine() {
-    return "<color=#47FF47>Time:</color> " + DateFormatHelper::FormatMaxUnitDayOutTwo(secondsLeft());
+    return TDLanguageTable::GetFormat("PaypalPanel_Time", DateFormatHelper::FormatMaxUnitDayOutTwo(secondsLeft()));
 }
 
 bool CashOrder::CanAfford(int amount) {

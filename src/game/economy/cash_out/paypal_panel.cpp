@@ -16,7 +16,6 @@
 #include "game/uiid.h"
 #include "resources/language/date_format_helper.h"
 #include "resources/language/language_table.h"
-#include "ui/panels/built_in/float_message.h"
 #include "ui/panels/ui_mgr.h"
 
 namespace Tallowin::Game {
@@ -152,7 +151,7 @@ void PaypalPanel::OnClickTier(size_t index) {
 }
 
 void PaypalPanel::OnClickOrders() {
-    FloatMessage::S()->ShowMsg(HasAccountOnFile() ? "order is sending out" : "No order");
+    ShowToast(HasAccountOnFile() ? "PaypalPanel_Sending" : "PaypalPanel_NoOrder");
 }
 
 void PaypalPanel::ShowOrder() {

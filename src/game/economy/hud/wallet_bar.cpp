@@ -33,6 +33,7 @@ void WalletBar::Show(bool hasLadder) {
     if (hasLadder) m_withdrawSmallRequireF_new_Index = TargetsOfDay(Ladder().TaskDay);
     const bool hasTargets = !m_withdrawSmallRequireF_new_Index.empty();
     m_DesTex->SetText(hasLadder ? TDLanguageTable::Get("GamingPanel_Wallet") : "PicPay");
+    m_CashOutObj->SetActive(!hasTargets);
     m_msiorObj->SetActive(hasTargets);
     m_PerObj->SetActive(hasTargets);
     m_TipObj->SetActive(false);
@@ -72,7 +73,7 @@ void WalletBar::ShowGuide(const Args& target) {
 void WalletBar::Bind(Fields& fields) {
     fields("m_PicpaySliderImg", m_PicpaySliderImg)("m_PicpaySliderTex", m_PicpaySliderTex)("m_DesTex", m_DesTex);
     fields("m_TipTex", m_TipTex)("m_TimeTex", m_TimeTex)("m_msiorObj", m_msiorObj)("m_PerObj", m_PerObj);
-    fields("m_TipObj", m_TipObj)("m_TimeTipObj", m_TimeTipObj);
+    fields("m_TipObj", m_TipObj)("m_TimeTipObj", m_TimeTipObj)("m_CashOutObj", m_CashOutObj);
 }
 
 void WalletBar::ShowProgress(int achieved, int target) {

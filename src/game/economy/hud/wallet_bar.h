@@ -15,7 +15,7 @@ class Text;
 namespace Tallowin::Game {
 
 /// The face of the HUD's wallet button. In group `abkeyF` it shows the way to today's next ad target, and the time
-/// until tomorrow once all are used. For everyone else it is only a name.
+/// until tomorrow once all are used. For everyone else it is a name and an invitation.
 class WalletBar final : public Component {
 public:
     /// `hasLadder` says whether the player cashes out by the wallet's ladder.
@@ -38,7 +38,7 @@ private:
 
     Ref<Image> m_PicpaySliderImg;
     Ref<Text> m_PicpaySliderTex, m_DesTex, m_TipTex, m_TimeTex;
-    Ref<Node> m_msiorObj, m_PerObj, m_TipObj, m_TimeTipObj;
+    Ref<Node> m_msiorObj, m_PerObj, m_TipObj, m_TimeTipObj, m_CashOutObj;
 
     /// Today's targets.
     std::vector<int> m_withdrawSmallRequireF_new_Index;

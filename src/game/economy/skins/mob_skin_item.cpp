@@ -14,7 +14,7 @@
 #include "game/economy/cash_out/order_popup.h"
 #include "game/economy/tables/withdraw_tables.h"
 #include "resources/language/language_table.h"
-#include "ui/panels/built_in/float_message.h"
+#include "game/economy/common/panel_helpers.h"
 
 namespace Tallowin::Game {
 
@@ -44,7 +44,7 @@ void MobSkinItem::Init(int index, const TDSkinDiamondWithdraw& game) {
 
 void MobSkinItem::OnClickClaim() {
     GameData& data = *PlayerInfoMgr::data();
-    if (data.DiamondCount < m_CostCount) return FloatMessage::S()->ShowMsg("Not Enough Diamonds");
+    if (data.DiamondCount < m_CostCount) return ShowToast("SkinShop_TooFew");
     // Read first: the shop fills its cells again when the diamonds change.
     const int gameID = m_Data->id;
     data.SetDiamondCount(-m_CostCount);

@@ -6,7 +6,7 @@
 #include "game/boot_and_arena/save/player_info_mgr.h"
 #include "game/economy/guide/my_guide_mgr.h"
 #include "platform/preferences.h"
-#include "ui/panels/built_in/float_message.h"
+#include "game/economy/common/panel_helpers.h"
 
 namespace Tallowin::Game {
 
@@ -48,7 +48,7 @@ void SkinSelectPanel::OnToggle(int gameID, bool isOn) {
 }
 
 void SkinSelectPanel::OnClickSubmit() {
-    if (m_SelectID.empty()) return FloatMessage::S()->ShowMsg("Please select at least one game to apply");
+    if (m_SelectID.empty()) return ShowToast("SkinSelectPanel_PickOne");
     PlayerInfoMgr::data()->SetUserSelectSkinID({m_SelectID.begin(), m_SelectID.end()});
     OnClickClose();
 }

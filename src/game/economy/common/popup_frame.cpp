@@ -1,0 +1,34 @@
+#include "game/economy/common/popup_frame.h"
+
+#include "engine/animation/tweens.h"
+#include "engine/ui/canvas_group.h"
+#include "ui/panels/ui_mgr.h"
+
+namespace Tallowin::Game {
+namespace {
+
+constexpr float kFadeSeconds = 0.12f;
+
+}  // namespace
+
+void PopupFrame::OnCreate() {
+    EventSystem::S()->Register(EngineEventID::OnPanelUpdate, {this, &PopupFrame::OnPanelUpdate});
+}
+
+void PopupFrame::OnPanelUpdate(int, const Args&) {
+    if (IsUnderAnother() == m_IsCovered) return;
+    m_IsCovered = !m_IsCovered;
+    m_Fade.Kill();
+    const Ref group = node().GetComponent<CanvasGroup>();
+    m_Fade = Tweens::Fade(*group, m_IsCovered ? 0.f : 1.f, kFadeSeconds).SetUnscaledTime();
+}
+
+bool PopupFrame::IsUnderAnother() const {
+    const PopupFrame* highest = this;
+    for (const AbstractPanel* panel : UIMgr::S()->activePanels()) {
+        if (const auto* frame = panel->node().GetComponentInChildren<PopupFrame>()) highest = frame;
+    }
+    return highest != this;
+}
+
+}  // namespace Tallowin::Game

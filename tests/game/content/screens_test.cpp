@@ -1,0 +1,216 @@
+#include <set>
+
+#include "engine/scene/node.h"
+#include "engine/ui/canvas_group.h"
+#include "engine/ui/controls/selectable.h"
+#include "engine/ui/graphics/text.h"
+#include "engine/ui/screen_space.h"
+#include "game/boot_and_arena/launch/launch.h"
+#include "game/boot_and_arena/save/player_info_mgr.h"
+#include "game/economy/cash_out/cash_type.h"
+#include "game/economy/guide/my_guide_mgr.h"
+#include "game/economy/rewards/reward_type.h"
+#include "game/uiid.h"
+#include "resources/language/language_table.h"
+#include "support/game/game_test.h"
+#include "ui/panels/built_in/float_message.h"
+#include "ui/panels/registry/ui_data_table.h"
+#include "ui/panels/ui_mgr.h"
+#include "ui/tools/ui_probe.h"
+
+namespace Tallowin::Game {
+namespace {
+
+// Logical pixels, less a hair for rounding.
+constexpr float kSmallestText = 17.9f;
+constexpr float kSmallestTarget = 63.9f;
+
+/// A player far into the game, whose long numbers strain the layouts.
+constexpr char kVeteran[] = R"({
+    "PaypalCount": "12345.67", "GetPaypalCount": 9, "DiamondCount": 1234567, "ScoreCount": 123456,
+    "cardRewardBsse": 123456, "AbRewardType": 0, "AbWithDrawType": 0, "UseAnyBallCount": 0,
+    "OrderList": ["02/27/2026 10:00:00", "03/01/2026 09:59:00"],
+    "taskData": {"TaskRewardsList": [{"id": 1, "level": 5, "count": 9}, {"id": 2, "level": 1, "count": 8}]}})";
+
+enum Offers { kNoPrize, kPrize };
+
+struct Visit {
+    UIID id;
+    /// Money, a phone or a skin.
+    Offers offers;
+    Args args = {};
+};
+
+/// The panels that open by themselves, with arguments such as their openers give.
+std::vector<Visit> Visits() {
+    const std::string service = CashTypeName(LanguageCashType());
+    return {
+        {UIID::SettingPanel, kNoPrize},
+        {UIID::RatePanel, kNoPrize},
+        {UIID::TaskPanel, kNoPrize},
+        {UIID::TreasureBoxPanel, kNoPrize},
+        {UIID::FailPanel, kNoPrize, {Action()}},
+        {UIID::PopPaypalRewardPanel, kPrize, {PpRewardType::Merge, "123.45", "11"}},
+        {UIID::PopPaypalRewardPanel, kPrize, {PpRewardType::ContinuousMerge, "123.45"}},
+        {UIID::PopRewardPanel, kPrize, {RewardType::Cash, "123.45"}},
+        {UIID::PopRewardPanel, kNoPrize, {RewardType::Diamond, "39999"}},
+        {UIID::PopRewardPanel, kNoPrize, {RewardType::AnyBall, "1"}},
+        {UIID::PopAdGetRewardPanel, kPrize, {RewardType::Cash, "123.45"}},
+        {UIID::PopAdGetRewardPanel, kNoPrize, {RewardType::Diamond, "2999"}},
+        {UIID::CardsPanel, kPrize},
+        {UIID::TurntablePanel, kPrize},
+        {UIID::PhonePanel, kPrize},
+        {UIID::PhoneRewardTipPanel, kPrize},
+        {UIID::DailyCheckInPanel, kPrize},
+        {UIID::HourPartyPanel, kPrize},
+        {UIID::SkinSelectPanel, kPrize},
+        {UIID::MobDiamondWithdrawPanel, kPrize},
+        {UIID::DiamondWithdrawPanel, kPrize},
+        {UIID::CashWithDrawPanel, kPrize},
+        {UIID::PaypalPanel, kPrize},
+        {UIID::TaskWithDrawPanel, kPrize},
+        // Starts an order, which changes the two pages after it.
+        {UIID::LastStepPanel, kPrize, {"2000", service, true}},
+        {UIID::PaypalPanel, kPrize},
+        {UIID::TaskWithDrawPanel, kPrize},
+        {UIID::LastStepPanel, kPrize, {"2000", service, false}},
+        {UIID::RealNamePanel, kPrize, {"2000", service}},
+        {UIID::GetOrderPanel, kPrize, {"2000", service}},
+        {UIID::TaskDrawTipPanel, kPrize},
+        {UIID::TaskDrawTurntablePanel, kPrize},
+        {UIID::PopTaskDrawPanel, kPrize},
+        {UIID::TaskDrawOrderPanel, kPrize},
+    };
+}
+
+/// Screen pixels to one of the node's own.
+float ScreenScale(const Node& node) {
+    constexpr float kSpan = 100;
+    return (LocalToScreen(node, {kSpan, 0}) - LocalToScreen(node, {})).length() / kSpan;
+}
+
+void CheckText(const Text& text) {
+    SCOPED_TRACE(text.node().path() + ": " + text.text());
+    EXPECT_FALSE(text.overflows());
+    EXPECT_GE(text.shownFontSize() * ScreenScale(text.node()), kSmallestText);
+    EXPECT_THAT(text.text(), testing::Not(testing::HasSubstr("{")));
+}
+
+void CheckTarget(const Node& node) {
+    const Vec2 size = node.rect().size() * ScreenScale(node);
+    EXPECT_GE(std::min(size.x, size.y), kSmallestTarget) << node.path();
+}
+
+/// Checks all that shows under the node, and tells whether the play-money line is part of it.
+bool CheckLayout(Node& root) {
+    bool saysPlayMoney = false;
+    root.ForEachNode([&](Node& node) {
+        if (!UIProbe::IsShown(node)) return;
+        if (const auto* text = node.GetComponent<Text>(); text && text->enabled() && !text->text().empty()) {
+            CheckText(*text);
+            saysPlayMoney |= text->text() == TDLanguageTable::Get("PlayMoney");
+        }
+        if (node.GetComponent<Selectable>()) CheckTarget(node);
+    });
+    return saysPlayMoney;
+}
+
+void CheckScene() {
+    for (const auto& root : Scene::roots()) CheckLayout(*root);
+}
+
+/// The parameter is whether the game is in English.
+class ScreensTest : public Testing::GameTest, public testing::WithParamInterface<bool> {
+protected:
+    ScreensTest() { m_Options.isEnglish = GetParam(); }
+
+    void Check(UIKey id, Offers offers) {
+        const Ref panel = UIMgr::S()->FindPanel(id);
+        ASSERT_TRUE(panel) << "panel " << id.value << " is not open";
+        const bool saysPlayMoney = CheckLayout(panel->node());
+        EXPECT_TRUE(saysPlayMoney || offers == kNoPrize) << panel->node().name() << " lacks the play-money line";
+        m_Checked.insert(id.value);
+    }
+
+    void CheckVisit(const Visit& visit) {
+        UIMgr::S()->OpenPanel(visit.id, visit.args);
+        // Long enough for the buttons that appear late.
+        Do("wait 2.5");
+        Check(visit.id, visit.offers);
+        UIMgr::S()->ClosePanelAsUIID(visit.id);
+    }
+
+    void CheckWalletPage() {
+        UIMgr::S()->OpenPanel(UIID::TaskWithDrawPanel);
+        Do("wait 1\n tap TaskWithDrawPanel m_WalletBtn\n wait 1");
+        Check(UIID::BRWalletAuthActivity, kPrize);
+        Do("tap BRWalletAuthActivity m_BindBtn\n wait 1");
+        if (!UIMgr::S()->FindPanel(UIID::BRWalletAuthActivity)) Do("tap TaskWithDrawPanel m_WalletBtn\n wait 1");
+        Check(UIID::BRWalletAuthActivity, kPrize);
+        UIMgr::S()->ClosePanelAsUIID(UIID::BRWalletAuthActivity);
+        UIMgr::S()->ClosePanelAsUIID(UIID::TaskWithDrawPanel);
+    }
+
+    void CheckGuide() {
+        for (const int step : {GuideStep::kDiamonds, GuideStep::kGames, GuideStep::kSkins, GuideStep::kLeaveShop,
+                               GuideStep::kGiftBox, GuideStep::kCash, GuideStep::kWalletPage}) {
+            CheckVisit({UIID::MyGuidePanel, kNoPrize, {step, nullptr, "GamingPanel", "bg/Top/P"}});
+        }
+    }
+
+    std::set<int> m_Checked;
+};
+
+TEST_P(ScreensTest, EveryPanelIsLegibleAndEasyToTap) {
+    PlayerInfoMgr::SetOverlay(Platform::Json::Parse(kVeteran));
+    Launch(m_Options);
+    Do("until LogoPanel\n wait 1");
+    Check(UIID::LogoPanel, kPrize);
+    Do("until GamingPanel\n wait 2");
+    Check(UIID::GamingPanel, kNoPrize);
+
+    for (const Visit& visit : Visits()) CheckVisit(visit);
+    CheckWalletPage();
+    CheckGuide();
+
+    for (int id = 0; !EnumName(static_cast<UIID>(id)).empty(); ++id) {
+        EXPECT_TRUE(m_Checked.contains(id) || !UIDataTable::Get(id))
+            << EnumName(static_cast<UIID>(id)) << " is registered: add it to this test";
+    }
+}
+
+TEST_P(ScreensTest, SoAreTheWalletBarTheAdsAndTheToasts) {
+    Boot(R"({"AbRewardType": 3, "UseAnyBallCount": 0,
+             "CashWithDrawData": {"TaskDay": 0, "AchieveCount": 7, "GettedIndex": 1, "isShowGuide": true}})");
+    Do("wait 2");
+    CheckScene();
+    Do("tap GamingPanel m_AnyBallBtn\n wait 1\n expect /ad == \"rewarded\"");
+    CheckScene();
+    Do("ad finish\n tap GamingPanel m_WheelBtn\n wait 2\n expect /banner == true");
+    CheckScene();
+
+    for (const TDLanguage* row : TDLanguageTable::dataList()) {
+        if (!row->id.starts_with("float_show_msg_")) continue;
+        FloatMessage::S()->ShowMsg(TDLanguageTable::GetFormat(row->id, 1));
+        Do("wait 0.7");
+        Check(EngineUI::FloatMessagePanel, kNoPrize);
+    }
+}
+
+TEST_P(ScreensTest, OfPopupsThatOpenTogetherOnlyTheTopOneShows) {
+    Boot();
+    const auto alphaOf = [](UIID id) { return Target(id, "Frame").GetComponent<CanvasGroup>()->alpha(); };
+    UIMgr::S()->OpenPanel(UIID::TaskPanel);
+    UIMgr::S()->OpenPanel(UIID::RatePanel);
+    Do("wait 1");
+    EXPECT_EQ(alphaOf(UIID::TaskPanel), 0);
+    EXPECT_EQ(alphaOf(UIID::RatePanel), 1);
+    Do("tap RatePanel m_BtnClose\n wait 1");
+    EXPECT_EQ(alphaOf(UIID::TaskPanel), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, ScreensTest, testing::Bool(),
+                         [](const auto& run) { return run.param ? "English" : "Portuguese"; });
+
+}  // namespace
+}  // namespace Tallowin::Game
