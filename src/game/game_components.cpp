@@ -9,6 +9,7 @@
 #include "game/boot_and_arena/boot/logo_panel.h"
 #include "game/economy/cash_out/cash_out_components.h"
 #include "game/economy/check_in/check_in_components.h"
+#include "game/economy/common/popup_frame.h"
 #include "game/economy/features/feature_components.h"
 #include "game/economy/guide/guide_components.h"
 #include "game/economy/rewards/reward_components.h"
@@ -20,7 +21,6 @@
 #include "services/service_components.h"
 #include "ui/tutorial/config/enum_registry.h"
 #include "ui/ui_components.h"
-#include "game/economy/common/popup_frame.h"
 
 namespace Tallowin::Game {
 

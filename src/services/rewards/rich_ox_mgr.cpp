@@ -4,12 +4,12 @@
 #include "core/events/event_system.h"
 #include "platform/console.h"
 #include "platform/type_name.h"
+#include "resources/language/language_table.h"
 #include "sdk/rewards/rewards_users.h"
 #include "services/analytics/data_analysis_mgr.h"
 #include "services/config/sdk_config.h"
 #include "services/rewards/rich_ox_save_data.h"
 #include "ui/panels/built_in/float_message.h"
-#include "resources/language/language_table.h"
 
 // The start, the user, and the chain of requests that follows a login.
 namespace Dorvi {

@@ -1,8 +1,8 @@
 #include "game/economy/cash_out/cash_order.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
+
+#include <fmt/core.h>
 
 #include "core/util/helper.h"
 #include "game/boot_and_arena/save/player_info_mgr.h"

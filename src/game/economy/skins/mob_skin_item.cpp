@@ -1,8 +1,8 @@
 #include "game/economy/skins/mob_skin_item.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
+
+#include <fmt/core.h>
 
 #include "core/util/helper.h"
 #include "engine/scene/fields.h"
@@ -12,9 +12,9 @@
 #include "game/boot_and_arena/save/player_info_mgr.h"
 #include "game/boot_and_arena/visuals/sprite_atlas_control.h"
 #include "game/economy/cash_out/order_popup.h"
+#include "game/economy/common/panel_helpers.h"
 #include "game/economy/tables/withdraw_tables.h"
 #include "resources/language/language_table.h"
-#include "game/economy/common/panel_helpers.h"
 
 namespace Tallowin::Game {
 

@@ -4,9 +4,9 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/controls/toggle.h"
 #include "game/boot_and_arena/save/player_info_mgr.h"
+#include "game/economy/common/panel_helpers.h"
 #include "game/economy/guide/my_guide_mgr.h"
 #include "platform/preferences.h"
-#include "game/economy/common/panel_helpers.h"
 
 namespace Tallowin::Game {
 
