@@ -18,7 +18,7 @@ Platform::LogKind KindOf(LogLevel level) {
 }  // namespace
 
 void Log::e(const std::exception& exception) {
-    if (s_LogLevel >= LogLevel::Exception) Platform::Console::Exception(exception);
+    if (m_LogLevel >= LogLevel::Exception) Platform::Console::Exception(exception);
 }
 
 void Log::WriteFormatted(LogLevel level, std::string_view msg, fmt::format_args args) {

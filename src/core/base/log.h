@@ -20,7 +20,7 @@ enum class LogLevel { None, Exception, Error, Warning, Normal, Max };
 /// arguments, or one that does not fit them, is written as it is. Nothing is formatted below the level.
 class Log {
 public:
-    static void SetLevel(LogLevel level) { s_LogLevel = level; }
+    static void SetLevel(LogLevel level) { m_LogLevel = level; }
 
     template <class... Values>
     static void i(std::string_view msg, const Values&... args) {
@@ -60,13 +60,13 @@ private:
 
     template <class... Values>
     static void Write(LogLevel level, std::string_view msg, const Values&... args) {
-        if (s_LogLevel.load(std::memory_order_relaxed) < level) return;
+        if (m_LogLevel.load(std::memory_order_relaxed) < level) return;
         WriteFormatted(level, msg, fmt::make_format_args(Printable(args)...));
     }
 
     static void WriteFormatted(LogLevel level, std::string_view msg, fmt::format_args args);
 
-    static inline std::atomic<LogLevel> s_LogLevel = LogLevel::Normal;
+    static inline std::atomic<LogLevel> m_LogLevel = LogLevel::Normal;
 };
 
 namespace LogHelper {

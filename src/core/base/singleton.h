@@ -26,30 +26,30 @@ class TSingleton : public Object, public ISingleton {
 public:
     static T* S() {
         if (T* instance = s_Initialised.load(std::memory_order_acquire)) return instance;
-        const std::lock_guard lock(s_Lock);
-        return s_Instance ? s_Instance : Make();
+        const std::lock_guard lock(s_lock);
+        return m_Instance ? m_Instance : Make();
     }
 
     /// Frees the instance and makes a fresh one. Nothing may be using the old one.
     static T* ResetInstance() {
-        const std::lock_guard lock(s_Lock);
+        const std::lock_guard lock(s_lock);
         s_Initialised = nullptr;
-        delete std::exchange(s_Instance, nullptr);
+        delete std::exchange(m_Instance, nullptr);
         return Make();
     }
 
 private:
     static T* Make() {
-        s_Instance = new T;
-        static_cast<ISingleton*>(s_Instance)->OnSingletonInit();
-        s_Initialised.store(s_Instance, std::memory_order_release);
-        return s_Instance;
+        m_Instance = new T;
+        static_cast<ISingleton*>(m_Instance)->OnSingletonInit();
+        s_Initialised.store(m_Instance, std::memory_order_release);
+        return m_Instance;
     }
 
-    static inline T* s_Instance = nullptr;
+    static inline T* m_Instance = nullptr;
     /// Set only after `OnSingletonInit`, so that other threads wait for it at the lock.
     static inline std::atomic<T*> s_Initialised = nullptr;
-    static inline std::recursive_mutex s_Lock;
+    static inline std::recursive_mutex s_lock;
 };
 
 }  // namespace Dorvi

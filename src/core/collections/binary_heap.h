@@ -100,7 +100,7 @@ public:
 private:
     static constexpr size_t kClearedSize = 10;
     static constexpr size_t kLeastGrowth = 4;
-    static constexpr double kGrowthFactor = 1.6;
+    static constexpr double m_GrowthFactor = 1.6;
     static constexpr size_t kLargestSize = size_t{1} << 30;
 
     static void RefuseNull(const T& element) {
@@ -123,7 +123,7 @@ private:
     void Append(T element) {
         RefuseNull(element);
         if (const size_t size = m_Array.size(); static_cast<size_t>(m_LastChildIndex) + 1 == size) {
-            Reserve(std::max(size + kLeastGrowth, static_cast<size_t>(std::llrint(size * kGrowthFactor))));
+            Reserve(std::max(size + kLeastGrowth, static_cast<size_t>(std::llrint(size * m_GrowthFactor))));
         }
         Place(std::move(element), ++m_LastChildIndex);
     }

@@ -36,16 +36,17 @@ void DebugLogger::InitDebuggerLog(std::string_view dumpPath, bool dump2File, boo
     m_Listener.reset();
     Log::i("Init[DebugLogger]");
     m_Dump2File = dump2File;
+    m_Dump2Screen = dump2Screen;
     m_Outpath = (dumpPath.empty() ? Platform::DataFolder::path().string() : std::string(dumpPath)) + "/outLog.txt";
     Log::i("日志记录文件：{0}", m_Outpath);
 
     std::error_code ignored;
-    if (dump2File) std::filesystem::remove(m_Outpath, ignored);
-    if (dump2Screen && !m_Overlay) {
+    if (m_Dump2File) std::filesystem::remove(m_Outpath, ignored);
+    if (m_Dump2Screen && !m_Overlay) {
         m_Overlay = DebugOverlay::Create(node(), DebugOverlay::Corner::TopLeft, {this, &DebugLogger::lines});
     }
-    if (m_Overlay) m_Overlay->SetEnabled(dump2Screen);
-    if (dump2File || dump2Screen) {
+    if (m_Overlay) m_Overlay->SetEnabled(m_Dump2Screen);
+    if (m_Dump2File || m_Dump2Screen) {
         m_Listener.emplace([this](Platform::LogKind kind, std::string_view text) { OnEntry(kind, text); });
     }
 }

@@ -37,6 +37,7 @@ private:
     void WriteQueued();
 
     bool m_Dump2File = true;
+    bool m_Dump2Screen = true;
     std::string m_Outpath;
     bool m_IsWriteFailing = false;
     Ref<DebugOverlay> m_Overlay;

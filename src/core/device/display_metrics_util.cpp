@@ -15,7 +15,7 @@ constexpr int kNarrowestSmartphoneDp = 300;
 constexpr int kWidestSmartphoneDp = 500;
 constexpr double kCentimetersPerInch = 2.54;
 
-std::optional<ScreenSize> s_ScreenSize;
+std::optional<ScreenSize> screenSize;
 
 ScreenSize Classify(int shortSideDp) {
     if (shortSideDp > kWidestSmartphoneDp) return ScreenSize::tablet;
@@ -53,8 +53,8 @@ ResolutionType GetResolutionType() {
 }
 
 ScreenSize GetScreenSize() {
-    if (!s_ScreenSize) s_ScreenSize = Classify(GetShortSideInDP());
-    return *s_ScreenSize;
+    if (!screenSize) screenSize = Classify(GetShortSideInDP());
+    return *screenSize;
 }
 
 bool IsScreenSizeSmartphoneSmall() {
@@ -114,7 +114,7 @@ float GetScale_DEBUG() {
 }
 
 ScreenSize GetScreenSize_DEBUG() {
-    return s_ScreenSize.value_or(ScreenSize::smartphoneSmall);
+    return screenSize.value_or(ScreenSize::smartphoneSmall);
 }
 
 }  // namespace Dorvi::DisplayMetricsUtil

@@ -35,30 +35,30 @@ void Find(const fs::path& folder, std::string_view name, fs::file_type type, std
 }  // namespace
 
 const std::string& persistentDataPath() {
-    static const std::string path = Platform::DataFolder::path().string() + "/";
-    return path;
+    static const std::string m_PersistentDataPath = Platform::DataFolder::path().string() + "/";
+    return m_PersistentDataPath;
 }
 
 const std::string& streamingAssetsPath() {
     namespace Package = Platform::Package;
-    static const std::string path =
+    static const std::string m_StreamingAssetsPath =
         Package::path().string().append(Package::kEntrySeparator).append(Package::kAssetsFolder);
-    return path;
+    return m_StreamingAssetsPath;
 }
 
 const std::string& persistentDataPath4Res() {
-    static const std::string path = GetPersistentPath("Res/");
-    return path;
+    static const std::string m_PersistentDataPath4Res = GetPersistentPath("Res/");
+    return m_PersistentDataPath4Res;
 }
 
 const std::string& persistentDataPath4Photo() {
-    static const std::string path = GetPersistentPath("Photos\\");
-    return path;
+    static const std::string m_PersistentDataPath4Photo = GetPersistentPath("Photos\\");
+    return m_PersistentDataPath4Photo;
 }
 
 const std::string& persistentDownloadCachePath() {
-    static const std::string path = GetPersistentPath("Download/");
-    return path;
+    static const std::string m_PersistentDownloadCachePath = GetPersistentPath("Download/");
+    return m_PersistentDownloadCachePath;
 }
 
 std::string GetPersistentPath(std::string_view subFolder) {

@@ -1,5 +1,6 @@
 #include "core/persistence/auto_saver.h"
 
+#include "core/base/e_runner.h"
 #include "core/events/event_ids.h"
 #include "core/events/event_system.h"
 #include "core/time/timer.h"
@@ -12,7 +13,7 @@ void AutoSaver::SetOn(bool on) {
     if (on) {
         EventSystem::S()->Register(EngineEventID::OnAfterApplicationPauseChange, {this, &AutoSaver::OnPauseChange});
         EventSystem::S()->Register(EngineEventID::OnApplicationQuit, {this, &AutoSaver::OnQuit});
-        m_AutoSaveTimer = Timer::S()->Post2Really({this, [this](int) { m_Save(); }}, kIntervalSeconds, -1);
+        m_AutoSaveTimer = Timer::S()->Post2Really({this, [this](int) { Save(); }}, kIntervalSeconds, -1);
     } else {
         EventSystem::S()->UnRegister(EngineEventID::OnAfterApplicationPauseChange, {this, &AutoSaver::OnPauseChange});
         EventSystem::S()->UnRegister(EngineEventID::OnApplicationQuit, {this, &AutoSaver::OnQuit});
@@ -20,12 +21,17 @@ void AutoSaver::SetOn(bool on) {
     }
 }
 
+void AutoSaver::Save() {
+    // An exception would end the timer for good, and keep the event from the other records.
+    ERunner::Run(m_Save);
+}
+
 void AutoSaver::OnPauseChange(int, const Engine::Args& args) {
-    if (args[0].As<bool>()) m_Save();
+    if (args[0].As<bool>()) Save();
 }
 
 void AutoSaver::OnQuit(int, const Engine::Args&) {
-    m_Save();
+    Save();
 }
 
 }  // namespace Dorvi

@@ -6,7 +6,7 @@
 namespace Dorvi {
 
 /// While switched on, calls a save function every three minutes of real time, when the application goes to the
-/// background, and when it quits.
+/// background, and when it quits. A save that fails is logged, and the next occasion tries again.
 class AutoSaver final : public Engine::Object {
 public:
     static constexpr float kIntervalSeconds = 180;
@@ -17,6 +17,7 @@ public:
     void SetOn(bool on);
 
 private:
+    void Save();
     void OnPauseChange(int key, const Engine::Args& args);
     void OnQuit(int key, const Engine::Args& args);
 

@@ -63,8 +63,8 @@ public:
     static void SetFileNameKey(std::string key) { m_FileNameKey = std::move(key); }
 
     static const std::string& dataFilePath() {
-        static const std::string path = GetDataFilePathByType(typeid(T)) + m_FileNameKey;
-        return path;
+        static const std::string m_FileName = GetDataFilePathByType(typeid(T)) + m_FileNameKey;
+        return m_FileName;
     }
 
     static std::string GetDataFilePathByType(const std::type_info& t) { return SaveFiles::PathOf(t, ENCRY); }

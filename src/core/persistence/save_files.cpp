@@ -9,8 +9,8 @@
 namespace Dorvi::SaveFiles {
 
 const std::string& folder() {
-    static const std::string path = FilePath::GetPersistentPath("cache/");
-    return path;
+    static const std::string m_PersistentDataPath4Recorder = FilePath::GetPersistentPath("cache/");
+    return m_PersistentDataPath4Recorder;
 }
 
 std::int32_t HashName(std::string_view name) {

@@ -10,19 +10,19 @@ template <class T>
 class ListPool {
 public:
     static std::vector<T> Allocate() {
-        if (s_CacheStack.empty()) return {};
-        std::vector<T> list = std::move(s_CacheStack.back());
-        s_CacheStack.pop_back();
+        if (m_CacheStack.empty()) return {};
+        std::vector<T> list = std::move(m_CacheStack.back());
+        m_CacheStack.pop_back();
         return list;
     }
 
     static void Recycle(std::vector<T>&& list) {
         list.clear();
-        s_CacheStack.push_back(std::move(list));
+        m_CacheStack.push_back(std::move(list));
     }
 
 private:
-    static inline std::vector<std::vector<T>> s_CacheStack;
+    static inline std::vector<std::vector<T>> m_CacheStack;
 };
 
 }  // namespace Dorvi

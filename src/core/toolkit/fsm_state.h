@@ -2,6 +2,7 @@
 
 #include <string>
 #include <typeinfo>
+#include <utility>
 
 #include "core/engine_names.h"
 #include "engine/base/value.h"
@@ -24,9 +25,17 @@ public:
 
 /// A step from one state to another, by their names.
 template <class T>
-struct FSMStateTransition {
-    std::string sourceStateName;
-    std::string targetStateName;
+class FSMStateTransition {
+public:
+    FSMStateTransition(std::string source, std::string target)
+        : m_SourceStateName(std::move(source)), m_TargetStateName(std::move(target)) {}
+
+    const std::string& sourceStateName() const { return m_SourceStateName; }
+    const std::string& targetStateName() const { return m_TargetStateName; }
+
+private:
+    std::string m_SourceStateName;
+    std::string m_TargetStateName;
 };
 
 }  // namespace Dorvi

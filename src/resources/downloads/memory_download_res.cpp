@@ -4,6 +4,7 @@
 
 #include "core/base/log.h"
 #include "core/files/file_path.h"
+#include "core/persistence/save_files.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/render/texture.h"
 #include "platform/files/file.h"
@@ -13,12 +14,13 @@
 namespace Dorvi {
 
 void MemoryDownloadRes::SetUrl(std::string_view url) {
-    if (!url.empty()) m_Url = url;
+    if (url.empty()) return;
+    m_Url = url;
+    m_HashCode = fmt::format("Photo_{}", SaveFiles::HashName(url));
 }
 
 std::string MemoryDownloadRes::localResPath() const {
-    const auto hashCode = static_cast<int32_t>(std::hash<std::string>()(m_Url));
-    return fmt::format("{}Photo_{}", FilePath::persistentDataPath4Photo(), hashCode);
+    return FilePath::persistentDataPath4Photo() + m_HashCode;
 }
 
 void MemoryDownloadRes::LoadAsync() {
@@ -63,6 +65,7 @@ void MemoryDownloadRes::Finish(std::string_view address, const Callback<std::str
 void MemoryDownloadRes::OnCacheReset() {
     AbstractRes::OnCacheReset();
     m_Url.clear();
+    m_HashCode.clear();
 }
 
 void NetImageRes::Store(std::string_view body) {

@@ -41,6 +41,8 @@ private:
     float CalculateProgress() const final { return m_Progress; }
 
     std::string m_Url;
+    /// A file name that stands for the address.
+    std::string m_HashCode;
     float m_Progress = 0;
 };
 

@@ -9,6 +9,11 @@ namespace Dorvi {
 
 void NetImageView::Bind(Fields& fields) {
     fields("m_Image", m_Image)("m_PrefixKey", m_PrefixKey)("m_Url", m_Url)("m_HideWhenLoading", m_HideWhenLoading);
+    fields("m_Refresh", m_Refresh);
+}
+
+void NetImageView::OnFieldsChanged() {
+    if (std::exchange(m_Refresh, false)) Refresh();
 }
 
 void NetImageView::OnDestroy() {

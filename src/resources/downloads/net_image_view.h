@@ -15,6 +15,7 @@ namespace Dorvi {
 class NetImageView : public Component {
 public:
     void Bind(Fields& fields) override;
+    void OnFieldsChanged() override;
 
     const std::string& imageUrl() const { return m_Url; }
     /// Asks for the picture, unless the address is the one it has. An empty one clears the view.
@@ -40,6 +41,8 @@ private:
     Ref<RawImage> m_Image;
     std::string m_PrefixKey = "NetImage:";
     std::string m_Url;
+    /// Set from outside, it asks for the picture once more.
+    bool m_Refresh = false;
     /// Otherwise the last picture stays until the next has arrived.
     bool m_HideWhenLoading = true;
     /// Each holds one count: what was asked for, and what is shown meanwhile.

@@ -35,13 +35,15 @@ public:
         return found == m_Map.end() ? nullptr : found->second;
     }
 
-private:
+    /// `Find` does this when it has to.
     void BuildMap() const {
+        m_Map.clear();
         for (const std::shared_ptr<T>& asset : m_List) {
             if (asset) m_Map[asset->name()] = asset;
         }
     }
 
+private:
     List m_List;
     mutable std::map<std::string, std::shared_ptr<T>, std::less<>> m_Map;
 };

@@ -38,6 +38,8 @@ public:
     }
 };
 
+const AssetResCreatorWrap s_AssetResCreatorWrap;
+
 using CreatorList = std::vector<std::unique_ptr<IResCreatorWrap>>;
 
 template <class... Kinds>
@@ -65,7 +67,7 @@ CreatorList& Creators() {
 
 std::shared_ptr<IRes> Create(std::string_view name) {
     const CreatorList& creators = Creators();
-    if (const AssetResCreatorWrap table; table.CheckResType(name)) return table.CreateRes(name);
+    if (s_AssetResCreatorWrap.CheckResType(name)) return s_AssetResCreatorWrap.CreateRes(name);
     for (const auto& creator : creators | std::views::reverse) {
         if (creator->CheckResType(name)) return creator->CreateRes(name);
     }

@@ -52,7 +52,7 @@ void ResMgr::PostIEnumeratorTask(IEnumeratorTask* task) {
 }
 
 void ResMgr::TryStartNextIEnumeratorTask() {
-    if (m_IEnumeratorTaskStack.empty() || m_CurrentCoroutineCount >= kMaxCoroutineCount) return;
+    if (m_IEnumeratorTaskStack.empty() || m_CurrentCoroutineCount >= m_MaxCoroutineCount) return;
     const Ref<IEnumeratorTask> task = m_IEnumeratorTaskStack.front();
     m_IEnumeratorTaskStack.pop_front();
     ++m_CurrentCoroutineCount;

@@ -58,7 +58,7 @@ public:
     void Dump() const;
 
 private:
-    static constexpr int kMaxCoroutineCount = 8;
+    static constexpr int m_MaxCoroutineCount = 8;
 
     void OnUpdate() override;
     void RemoveUnusedRes();

@@ -49,7 +49,7 @@ void AppConfig::MapJson(Platform::JsonFields& fields) {
 }
 
 void DebugSetting::MapJson(Platform::JsonFields& fields) {
-    fields("dumpPath", dumpPath)("dumpToScreen", dumpToScreen)("dumpToFile", dumpToFile);
+    fields("dumpPath", m_DumpPath)("dumpToScreen", m_DumpToScreen)("dumpToFile", m_DumpToFile);
 }
 
 }  // namespace Dorvi

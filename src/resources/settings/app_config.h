@@ -19,9 +19,9 @@ enum class eServerMode { kLocal, kRemote };
 struct DebugSetting {
     void MapJson(Platform::JsonFields& fields);
 
-    std::string dumpPath;
-    bool dumpToScreen = false;
-    bool dumpToFile = true;
+    std::string m_DumpPath;
+    bool m_DumpToScreen = false;
+    bool m_DumpToFile = true;
 };
 
 /// The application's own settings asset.
@@ -51,9 +51,9 @@ public:
     const std::string& TarvoChannelID() const { return m_TarvoChannelID; }
     const std::string& websocketUri() const { return m_WebsocketUri; }
 
-    const std::string& dumpPath() const { return m_DebugSetting.dumpPath; }
-    bool dumpToScreen() const { return m_DebugSetting.dumpToScreen; }
-    bool dumpToFile() const { return m_DebugSetting.dumpToFile; }
+    const std::string& dumpPath() const { return m_DebugSetting.m_DumpPath; }
+    bool dumpToScreen() const { return m_DebugSetting.m_DumpToScreen; }
+    bool dumpToFile() const { return m_DebugSetting.m_DumpToFile; }
 
     /// The texts from which the cipher of the save files is set up. Other texts can't read the saves there are.
     const std::string& saveKey() const { return m_SaveKey; }

@@ -4,6 +4,7 @@
 #include "core/engine_names.h"
 #include "core/files/file_path.h"
 #include "engine/assets/settings.h"
+#include "platform/files/package.h"
 #include "platform/json_record.h"
 
 namespace Dorvi {
@@ -46,6 +47,10 @@ std::string ProjectPathConfig::absExportRootFolder() {
     return FilePath::streamingAssetsPath() + abRelativePath();
 }
 
+std::string ProjectPathConfig::projectToolsFolder() {
+    return Platform::Package::path().string() + Get(&ProjectPathConfig::m_ProjectToolsFolder);
+}
+
 std::string ProjectPathConfig::AssetBundleName2Url(std::string_view name) {
     return FilePath::GetResPathInPersistentOrStream(abRelativePath().append(name));
 }
@@ -64,6 +69,7 @@ std::string ProjectPathConfig::AssetBundleUrl2Name(std::string_view url) {
 void ProjectPathConfig::MapJson(Platform::JsonFields& fields) {
     fields("appConfigPath", m_AppConfigPath)("uiRootPath", m_UIRootPath)("tableFolder", m_TableFolder);
     fields("abRelativePath", m_ABRelativePath)("abConfigfileName", m_ExportABConfigFile);
+    fields("projectToolsFolder", m_ProjectToolsFolder);
 }
 
 }  // namespace Dorvi

@@ -33,6 +33,8 @@ public:
     static std::string abConfigfileName() { return Get(&ProjectPathConfig::m_ExportABConfigFile); }
     static std::string exportRootFolder() { return "StreamingAssets/" + abRelativePath(); }
     static std::string absExportRootFolder();
+    /// Where the tools that build the assets lie, seen from the package.
+    static std::string projectToolsFolder();
 
     /// Where a bundle is read from: the downloaded copy when there is one, else the shipped one.
     static std::string AssetBundleName2Url(std::string_view name);
@@ -54,6 +56,7 @@ private:
     std::string m_ABRelativePath = "Assets/";
     std::string m_ExportABConfigFile = "asset_bindle_config.bin";
     std::string m_TableFolder = "config/";
+    std::string m_ProjectToolsFolder = "/../../../Tools/";
 };
 
 }  // namespace Dorvi

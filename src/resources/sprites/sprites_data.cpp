@@ -19,6 +19,10 @@ std::shared_ptr<Sprite> SpritesData::Find(std::string_view spriteName) const {
     return m_SpriteList.Find(spriteName);
 }
 
+void SpritesData::BuildMap() const {
+    m_SpriteList.BuildMap();
+}
+
 std::shared_ptr<Sprite> SpritesHandler::FindSprite(std::string_view spriteName) const {
     for (const std::shared_ptr<SpritesData>& set : m_SpritesData | std::views::reverse) {
         if (auto sprite = set ? set->Find(spriteName) : nullptr) return sprite;

@@ -29,6 +29,8 @@ public:
     void ClearAllSprites() { m_SpriteList.Edit().clear(); }
     /// Null when there is none of exactly that name.
     std::shared_ptr<Sprite> Find(std::string_view spriteName) const;
+    /// Indexes the set now rather than at the first search.
+    void BuildMap() const;
 
 private:
     std::string m_AtlasName;

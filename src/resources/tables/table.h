@@ -57,8 +57,8 @@ public:
 
     static TDTableMetaData metaData() { return {&ParseAside, std::string(Row::kTable.fileName)}; }
 
-    static int count() { return static_cast<int>(s_DataList.size()); }
-    static const RowList& dataList() { return s_DataList; }
+    static int count() { return static_cast<int>(m_DataList.size()); }
+    static const RowList& dataList() { return m_DataList; }
 
     /// Null, with an entry in the log, for a key that the table lacks.
     static const Row* GetData(KeyView key) {
@@ -69,8 +69,8 @@ public:
 
     /// Null, silently, for a key that the table lacks.
     static const Row* Find(KeyView key) {
-        const auto found = s_DataCache.find(key);
-        return found != s_DataCache.end() ? found->second : nullptr;
+        const auto found = m_DataCache.find(key);
+        return found != m_DataCache.end() ? found->second : nullptr;
     }
 
     /// Replaces the rows at once. A damaged file throws and leaves the rows before the damage.
@@ -111,16 +111,16 @@ protected:
     };
 
     static void SwapIn(std::shared_ptr<Contents> contents) {
-        s_DataCache = std::move(contents->byKey);
-        s_DataList.clear();
-        for (const Row& row : contents->rows) s_DataList.push_back(&row);
+        m_DataCache = std::move(contents->byKey);
+        m_DataList.clear();
+        for (const Row& row : contents->rows) m_DataList.push_back(&row);
         s_Generations.push_back(std::move(contents));
     }
 
     template <class Predicate>
     static RowList Where(Predicate matches) {
         RowList rows;
-        for (const Row* row : s_DataList) {
+        for (const Row* row : m_DataList) {
             if (matches(*row)) rows.push_back(row);
         }
         return rows;
@@ -170,8 +170,8 @@ private:
     static void Read(DataStreamReader& reader, bool& field) { field = reader.ReadBool(); }
     static void Read(DataStreamReader& reader, std::string& field) { field = reader.ReadString(); }
 
-    static inline std::map<Key, const Row*, std::less<>> s_DataCache;
-    static inline RowList s_DataList;
+    static inline std::map<Key, const Row*, std::less<>> m_DataCache;
+    static inline RowList m_DataList;
     static inline std::vector<std::shared_ptr<Contents>> s_Generations;
 };
 

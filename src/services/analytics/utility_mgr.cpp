@@ -14,8 +14,8 @@ constexpr int kDefaultVibrationMilliseconds = 500;
 
 float UtilityMgr::getRatio() const {
     const std::string language = Platform::Device::systemLanguage();
-    const auto found = m_RatioDic.find(language);
-    const bool isListed = found != m_RatioDic.end();
+    const auto found = ratioDic.find(language);
+    const bool isListed = found != ratioDic.end();
     const float ratio = isListed ? found->second : kUnlistedRatio;
     Log::i(isListed ? "lang ==>{0}ratio ==>{1}" : "nodic lang ==>{0}ratio ==>{1}", language, ratio);
     return ratio;
@@ -27,7 +27,7 @@ void UtilityMgr::Vibrate() const {
 
 void UtilityMgr::InitCountryRatio() {
     for (const auto& [ratio, languages] : DataAnalysisDefine::countryRatioDic()) {
-        for (const std::string_view language : languages) m_RatioDic.try_emplace(language, ratio);
+        for (const std::string_view language : languages) ratioDic.try_emplace(language, ratio);
     }
 }
 

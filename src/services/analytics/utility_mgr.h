@@ -19,7 +19,7 @@ public:
 private:
     void InitCountryRatio();
 
-    std::map<std::string_view, float> m_RatioDic;
+    std::map<std::string_view, float> ratioDic;
 };
 
 }  // namespace Dorvi

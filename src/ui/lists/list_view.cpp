@@ -16,7 +16,6 @@
 namespace Dorvi {
 namespace {
 
-constexpr float kSnapSeconds = 0.25f;
 /// A jump stops this short of either end.
 constexpr float kJumpMargin = 0.001f;
 constexpr Vec2 kTopLeft{0, 1};
@@ -77,10 +76,8 @@ void IUListView::OnEndDrag(const PointerEvent&) {
 
 void IUListView::Move2Target(float percent) {
     if (lstCount < 2) return;
-    const float row = std::nearbyint(Clamp01(percent) * static_cast<float>(lstCount - 1));
-    const auto scroll = isVertical() ? TweenExtend::DoScrollVertical : TweenExtend::DoScrollHorizontal;
     m_AdjustTween.Kill();
-    m_AdjustTween = scroll(*m_ScrollRect, cellPrecent() * row, kSnapSeconds);
+    m_AdjustTween = TweenExtend::DoSnap(*m_ScrollRect, layout, lstCount, percent);
 }
 
 void IUListView::OnPointerClick(const PointerEvent& event) {

@@ -68,13 +68,19 @@ void AbstractPage::CloseDependPanel(UIKey uiID) {
 
 void AbstractPage::OpenPage() {
     if (std::exchange(m_HasOpen, true)) return;
-    // Reported first, as the hook may close the page again.
-    if (!m_ParentPage) UIMgr::S()->LogPanelOpen(uiName(), m_PanelEventLogType);
+    m_IsOpenUnlogged = !m_ParentPage;
     ERunner::Run(&AbstractPage::OnOpen, this);
+    LogOpenOnce();
+}
+
+void AbstractPage::LogOpenOnce() {
+    if (std::exchange(m_IsOpenUnlogged, false)) UIMgr::S()->LogPanelOpen(uiName(), m_PanelEventLogType);
 }
 
 void AbstractPage::ClosePage() {
     if (!std::exchange(m_HasOpen, false)) return;
+    // A page that closes inside `OnOpen` still reports its opening first.
+    LogOpenOnce();
     UnRegisterAllEvent();
     ERunner::Run(&AbstractPage::OnClose, this);
     if (!m_ParentPage) UIMgr::S()->LogPanelClose(uiName(), m_PanelEventLogType);

@@ -104,6 +104,7 @@ protected:
 
 private:
     void ClosePage();
+    void LogOpenOnce();
     void OnViewEventSent(int panelID, const Args& payload);
 
     Ref<AbstractPage> m_ParentPage;
@@ -112,6 +113,7 @@ private:
     int m_PanelID = -1;
     int m_UIID = 0;
     bool m_HasOpen = false;
+    bool m_IsOpenUnlogged = false;
     EventRegisterHelper m_EventRegisterHelper{EventSystem::S()};
     Ref<ResLoader> m_GlobalResLoader;
 };

@@ -55,7 +55,13 @@ void AbstractPanel::OpenWith(const Args& args) {
 
 void AbstractPanel::Bind(Fields& fields) {
     AbstractPage::Bind(fields);
-    fields("m_HideMask", m_HideMask);
+    fields("m_HideMask", m_HideMask)("m_CustomVisibleFlag", m_CustomVisibleFlag);
+}
+
+void AbstractPanel::OnFieldsChanged() {
+    if (!m_HasStart) return;
+    UIMgr::S()->SetPanelVisible(this, m_CustomVisibleFlag);
+    UIMgr::S()->SetPanelSortingOrderDirty();
 }
 
 void AbstractPanel::BeforDestroy() {
@@ -74,6 +80,7 @@ void AbstractPanel::OnViewEvent(ViewEvent e, const Args&) {
 
 void AbstractPanel::OnStart() {
     if (parentPage()) return;
+    m_HasStart = true;
     // The first sorting came before the panel and its pages could hear of it.
     SetSortingOrderDirty();
     UIMgr::S()->SetPanelSortingOrderDirty();

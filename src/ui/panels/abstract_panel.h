@@ -43,6 +43,7 @@ public:
     virtual void OnTransitionFinish(bool /*mode*/) {}
 
     void Bind(Fields& fields) override;
+    void OnFieldsChanged() override;
 
 protected:
     /// After `OnOpen`, and again whenever the open panel is given new arguments or a new master.
@@ -55,6 +56,7 @@ protected:
 private:
     PanelHideMask m_HideMask = PanelHideMask::None;
     bool m_CustomVisibleFlag = true;
+    bool m_HasStart = false;
     bool m_IsOrderDirty = false;
     int m_SortingOrder = -1;
     int m_MaxSortingOrder = -1;

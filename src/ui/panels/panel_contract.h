@@ -19,7 +19,7 @@ using PageListener = Run<AbstractPage*>;
 
 /// Whether every bit of `mask` is set in `flags`.
 template <class Flags>
-constexpr bool HasFlags(Flags flags, Flags mask) {
+constexpr bool CheckBit(Flags flags, Flags mask) {
     return (static_cast<int>(flags) & static_cast<int>(mask)) == static_cast<int>(mask);
 }
 

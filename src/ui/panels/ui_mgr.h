@@ -23,6 +23,8 @@ class UIData;
 /// A `uiID` names a registered template, a `panelID` one instance of it.
 class UIMgr final : public TMonoSingleton<UIMgr> {
 public:
+    static constexpr TMonoSingletonAttribute kSingleton{"[Tools]/UIMgr"};
+
     /// Whether to destroy a panel, by its panel id and its registered id.
     using PanelCloseFilter = Callback<bool(int, int)>;
 
@@ -109,8 +111,12 @@ private:
 
     Record LoadPanelInfo(UIKey uiID);
     void RequestPanel(const Record& record, PanelListener listener);
-    /// An inactive copy under `parent`.
-    Node& InstantiateUIPrefab(const Node& prefab, Node& parent) const;
+    int nextPanelID() { return ++m_NextPanelID; }
+    /// An inactive copy under the hide root, where it gets no hook.
+    Node& InstantiateUIPrefab(const Node& prefab) const;
+    /// These move a copy under the panel root, or under `parent`, with the layout that it had.
+    void InitPanelParem(Node& copy) const { InitOpenUIParam(copy, m_UIRoot->panelRoot()); }
+    static void InitOpenUIParam(Node& copy, Node& parent) { copy.SetParent(&parent); }
     Record FindRecord(int panelID) const;
     static Record FindLast(const std::vector<Record>& records, UIKey uiID);
     bool IsActive(const PanelInfo& record) const;

@@ -33,8 +33,8 @@ int Truncated(float pixels) {
 }
 
 std::string PathOf(std::string_view name) {
-    static const std::string s_PersistentDataPath4Capture = FilePath::GetPersistentPath("Capture/");
-    return fmt::format("{}{}.jpg", s_PersistentDataPath4Capture, SaveFiles::HashName(name));
+    static const std::string m_PersistentDataPath4Capture = FilePath::GetPersistentPath("Capture/");
+    return fmt::format("{}{}.jpg", m_PersistentDataPath4Capture, SaveFiles::HashName(name));
 }
 
 Bitmap ReadCamera(Camera& camera) {

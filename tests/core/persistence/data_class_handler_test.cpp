@@ -158,6 +158,25 @@ TEST_F(SaveTest, AFailedWriteKeepsTheOldFileAndTheDirtyFlag) {
     EXPECT_EQ(TakeSavedCoins(), 6);
 }
 
+TEST_F(SaveTest, AFailedAutoSaveStopsNeitherItsTimerNorTheOtherListeners) {
+    Handler::Load();
+    Handler::EnableAutoSave();
+    bool isQuitHeard = false;
+    EventSystem::S()->Register(EngineEventID::OnApplicationQuit, [&](int, const Args&) { isQuitHeard = true; });
+    {
+        const Testing::FullDisk full;
+        m_Clock.Advance(181);
+        RunFrames(2);
+        EventSystem::S()->Send(EngineEventID::OnApplicationQuit);
+    }
+    EXPECT_TRUE(isQuitHeard);
+    ExpectException("system_error");
+
+    m_Clock.Advance(181);
+    RunFrames(2);
+    EXPECT_EQ(TakeSavedCoins(), 10);
+}
+
 TEST_F(SaveTest, AnOverlayChangesOnlyTheMembersItNames) {
     Store(R"({"coins": 5, "owner": "Ana"})");
     Handler::SetOverlay(Platform::Json::Object{{"coins", 99}});

@@ -3,6 +3,7 @@
 #include "resources/loading/res_mgr.h"
 #include "resources/sprites/async_sprite_renderer.h"
 #include "resources/sprites/shader_finder.h"
+#include "resources/sprites/sprite_extensions.h"
 #include "resources/sprites/sprites_data.h"
 #include "support/engine/pictures.h"
 #include "support/resources/resources_test.h"
@@ -31,6 +32,18 @@ TEST_F(SpritesTest, TheLaterSetWinsAndAddingKeepsASetsOwnList) {
     EXPECT_EQ(handler.FindSprite("RedDot"), Assets::Find("RedDot"));
     EXPECT_EQ(handler.FindSprite("BlueDot"), otherBlue);
     EXPECT_FALSE(handler.FindSprite("GreenDot"));
+}
+
+TEST_F(SpritesTest, ASpriteIsLookedForByItselfAndThenInItsSet) {
+    AddBundle("sets", {{"Set.data.json", R"({"class": "SpritesData", "m_SpriteList": ["RedDot"]})"}});
+    const Ref<ResLoader> loader = ResLoader::Allocate();
+    EXPECT_EQ(CustomExtensions::FindSprite(*loader, "NoSuchSet", "BlueDot")->name(), "BlueDot");
+
+    const auto hidden = std::make_shared<Sprite>(m_File);
+    hidden->SetName("Hidden");
+    loader->LoadSync<SpritesData>("Set")->AddSprite(hidden);
+    m_Log.Allow("Res:Hidden");
+    EXPECT_EQ(CustomExtensions::FindSprite(*loader, "Set", "Hidden"), hidden);
 }
 
 TEST_F(SpritesTest, ARendererIsFilledByNameAndHoldsOnlyItsLatestSprite) {

@@ -28,6 +28,10 @@ TEST_F(PanelOpening, RegistryNamesTemplatesByMode) {
     EXPECT_EQ(UIDataTable::PanelName2UIID("Late"), -1);
 }
 
+TEST_F(PanelOpening, TheManagerStandsWithTheOtherTools) {
+    EXPECT_EQ(ui().node().path(), "[Tools]/UIMgr");
+}
+
 TEST_F(PanelOpening, HooksRunInOrderAndAgainForNewArguments) {
     const PanelListener listener = [](AbstractPanel* panel) { SpyPanel::calls.push_back("got " + panel->uiName()); };
     ui().OpenPanel(A, listener, {"x"});
@@ -201,19 +205,51 @@ TEST_F(PanelOpening, PagesOpenAndCloseWithTheirPanel) {
     EXPECT_TRUE(pages[0]->hasOpen());
 }
 
-TEST_F(PanelOpening, TheLoggerHearsOnlyOfPanelsThatAskForIt) {
+TEST_F(PanelOpening, FieldsWrittenFromOutsideTakeEffect) {
+    Open(A);
+    AbstractPanel& top = Open(B);
+    RunFrames();
+    const auto write = [&](std::string_view json) {
+        Calls();
+        Fields::Of(top).ReadJson(json);
+        top.OnFieldsChanged();
+        RunFrames();
+    };
+    write(R"({"m_HideMask": "Hide"})");
+    EXPECT_THAT(Calls(), ElementsAre("A.hide"));
+    write(R"({"m_CustomVisibleFlag": false})");
+    EXPECT_THAT(Calls(), ElementsAre("B.hide", "A.show"));
+}
+
+TEST_F(PanelOpening, TheLoggerHearsOnlyOfPanelsThatAskForItAndAfterTheirHooks) {
     struct Logger : Object, IPanelEventLogger {
-        void LogPanelOpen(const std::string& name, PanelEventLogType) override { seen.push_back("+" + name); }
-        void LogPanelClose(const std::string& name, PanelEventLogType) override { seen.push_back("-" + name); }
-        std::vector<std::string> seen;
+        void LogPanelOpen(const std::string& name, PanelEventLogType) override {
+            SpyPanel::calls.push_back("+" + name);
+        }
+        void LogPanelClose(const std::string& name, PanelEventLogType) override {
+            SpyPanel::calls.push_back("-" + name);
+        }
     } logger;
     ui().SetPanelEventLogger(&logger);
-    AddPanel(Extra, "Told", R"({"use": "Panel", "components": {"AbstractPanel": {"m_PanelEventLogType": "Repeat"}}})");
-    for (const Id id : {A, Extra}) {
-        Open(id);
-        Open(id).CloseSelfPanel();
-    }
-    EXPECT_THAT(logger.seen, ElementsAre("+Told", "-Told"));
+    AddPanel(Extra, "Told", R"({"use": "A", "components": {"SpyPanel": {"m_PanelEventLogType": "Repeat"}}})");
+    const auto history = [this](Id id) {
+        ui().OpenPanel(id);
+        RunFrames();
+        ui().OpenPanel(id);
+        RunFrames();
+        ui().ClosePanelAsUIID(id);
+        std::vector<std::string> calls = Calls();
+        std::erase_if(calls, [](const std::string& call) {
+            return call[0] != '+' && call[0] != '-' && !call.ends_with(".open") && !call.ends_with(".close");
+        });
+        return calls;
+    };
+    EXPECT_THAT(history(A), ElementsAre("A.open", "A.close"));
+    EXPECT_THAT(history(Extra), ElementsAre("Told.open", "+Told", "Told.close", "-Told"));
+
+    Plant("Told.open", [](SpyPanel& panel) { panel.CloseSelfPanel(); });
+    EXPECT_THAT(history(Extra), ElementsAre("Told.open", "+Told", "Told.close", "-Told",  // Closed by its hook.
+                                            "Told.open", "+Told", "Told.close", "-Told"));
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "engine/audio/audio_source.h"
 #include "engine/ui/graphics/text.h"
+#include "resources/bundles/asset_data_table.h"
 #include "resources/language/i18_mgr.h"
 #include "resources/language/language_table.h"
+#include "resources/loading/res_loader.h"
+#include "resources/loading/res_mgr.h"
 #include "support/resources/table_text.h"
 #include "support/ui/ui_test.h"
 #include "ui/panels/abstract_anim_panel.h"
@@ -9,6 +12,7 @@
 #include "ui/panels/parts/sound_button.h"
 #include "ui/tools/orientation_extensions.h"
 #include "ui/tools/ui_finder.h"
+#include "ui/tools/ui_strategies.h"
 
 namespace Dorvi {
 namespace {
@@ -103,6 +107,20 @@ TEST_F(PanelParts, AnAnimatedPanelShowsAndHidesByName) {
     panel.HideSelfWithAnim();
     EXPECT_TRUE(IsOpen(kHost));
     EXPECT_TRUE(UntilClosed(kHost, 1));
+}
+
+TEST_F(PanelParts, TheLoaderStrategyLoadsAWholeBundleEitherWay) {
+    const std::string bundle = AssetDataTable::S()->ResolveBundleName("ExitPanel");
+    for (const bool isAsync : {false, true}) {
+        const Ref<ResLoader> loader = ResLoader::Allocate("Whole", UILoaderStrategy::S());
+        loader->Add2Load(bundle);
+        isAsync ? loader->LoadAsync() : loader->LoadSync();
+        RunFrames(10);
+        EXPECT_TRUE(loader->IsAllResLoadSuccess());
+        EXPECT_TRUE(ResMgr::S()->GetAsset<Template>("exitpanel") || ResMgr::S()->GetAsset<Template>("ExitPanel"));
+        loader->Recycle2Cache();
+        RunFrames();
+    }
 }
 
 TEST_F(PanelParts, TheFinderComplainsOfMissingNodesOnly) {

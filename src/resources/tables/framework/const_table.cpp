@@ -10,8 +10,8 @@ void TDConst::Reset() {
 }
 
 const TDConst* TDConstTable::GetData(int index) {
-    if (index >= 0 && index < std::ssize(s_DataArray)) return s_DataArray[index];
-    if (!s_DataArray.empty()) ReportMissing(index, true);
+    if (index >= 0 && index < std::ssize(m_DataArray)) return m_DataArray[index];
+    if (!m_DataArray.empty()) ReportMissing(index, true);
     return nullptr;
 }
 

@@ -32,12 +32,12 @@ public:
     /// Pairs the members of `E` with the rows loaded now. Until then every query gives its default.
     template <class E>
     static void InitArrays() {
-        s_DataArray.clear();
+        m_DataArray.clear();
         for (int index = 0; index < kMostConstants; ++index) {
             const std::string_view name = EnumName<kMostConstants>(static_cast<E>(index));
             if (name.empty()) continue;
-            s_DataArray.resize(index);
-            s_DataArray.push_back(Find(name));
+            m_DataArray.resize(index);
+            m_DataArray.push_back(Find(name));
         }
     }
 
@@ -62,7 +62,7 @@ public:
 private:
     static constexpr int kMostConstants = 256;
 
-    static inline RowList s_DataArray;
+    static inline RowList m_DataArray;
 };
 
 }  // namespace Dorvi

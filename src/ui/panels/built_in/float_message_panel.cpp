@@ -17,7 +17,7 @@ constexpr float kFadeInSeconds = 0.05f;
 }  // namespace
 
 void FloatMessageItem::SetFloatMsg(const FloatMsg& msg) {
-    m_Text->SetText(msg.message);
+    m_Text->SetText(msg.message());
 }
 
 void FloatMessageItem::Bind(Fields& fields) {

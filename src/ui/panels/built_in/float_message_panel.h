@@ -16,7 +16,9 @@ class Text;
 namespace Dorvi {
 
 struct FloatMsg {
-    std::string message;
+    std::string m_Message;
+
+    const std::string& message() const { return m_Message; }
 };
 
 /// One toast: a text on a background.
@@ -38,6 +40,7 @@ public:
     int sortIndex() const override { return UIRoot::FLOAT_PANEL_INDEX; }
 
     void PlayFloatMessage(std::string msg);
+    void ShowMsg(std::string msg) { PlayFloatMessage(std::move(msg)); }
     /// With `check`, the toast waits if the last one was only just shown.
     void ShowMsg(FloatMsg msgVo, bool check);
     bool CheckIsShowAble() const;

@@ -37,7 +37,7 @@ public:
     void SetOkListener(Action listener) { m_OkListener = std::move(listener); }
     void SetCancelListener(Action listener) { m_CancelListener = std::move(listener); }
 
-    bool CheckEnable(MsgBoxUIStyle mask) const { return HasFlags(m_UIStyle, mask); }
+    bool CheckEnable(MsgBoxUIStyle mask) const { return CheckBit(m_UIStyle, mask); }
 
     void Bind(Fields& fields) override;
 

@@ -14,6 +14,10 @@
 namespace Dorvi {
 namespace {
 
+bool IsValueInArray(const auto& ids, UIKey id) {
+    return std::ranges::any_of(ids, [id](UIKey listed) { return listed == id; });
+}
+
 UIRoot* LoadUIRoot() {
     const Ref<ResLoader> loader = ResLoader::Allocate("UIMgr");
     const auto prefab = loader->LoadSync<Template>(ProjectPathConfig::uiRootPath());
@@ -95,7 +99,7 @@ UIMgr::Record UIMgr::LoadPanelInfo(UIKey uiID) {
     } else if (Record open = FindLast(m_ActivePanelInfoList, uiID); open && data->isSingleton()) {
         return open;
     } else {
-        record = std::make_shared<PanelInfo>(*this, *data, ++m_NextPanelID);
+        record = std::make_shared<PanelInfo>(*this, *data, nextPanelID());
     }
     m_ActivePanelInfoList.push_back(record);
     m_IsPanelInfoListChange = true;
@@ -113,10 +117,9 @@ void UIMgr::CollectDynamicResource(const UIData& data, ResLoader& loader, const 
     if (listResources) ERunner::Run([&] { loader.Add2Load(listResources(args)); });
 }
 
-Node& UIMgr::InstantiateUIPrefab(const Node& prefab, Node& parent) const {
+Node& UIMgr::InstantiateUIPrefab(const Node& prefab) const {
     Node& copy = prefab.Instantiate(&m_UIRoot->hideRoot());
     copy.SetActive(false);
-    copy.SetParent(&parent);
     return copy;
 }
 
@@ -141,8 +144,7 @@ AbstractPanel* UIMgr::FindAnyPanel(UIKey uiID) const {
 
 int UIMgr::FindTopPanel(std::span<const int> filter, bool white) const {
     for (const Record& record : std::views::reverse(m_ActivePanelInfoList)) {
-        const bool isListed = std::ranges::count(filter, record->uiID()) > 0;
-        if (filter.empty() || isListed == white) return record->uiID();
+        if (filter.empty() || IsValueInArray(filter, record->uiID()) == white) return record->uiID();
     }
     return -1;
 }
@@ -152,7 +154,7 @@ bool UIMgr::HasTopPanelInPanel(UIKey uiID, std::initializer_list<UIKey> ignored)
     if (!reference) return false;
     return std::ranges::any_of(activePanels(), [&](const AbstractPanel* panel) {
         const UIKey id = panel->uiID();
-        if (id == EngineUI::FloatMessagePanel || id == EngineUI::MaskPanel || std::ranges::count(ignored, id) > 0) {
+        if (id == EngineUI::FloatMessagePanel || id == EngineUI::MaskPanel || IsValueInArray(ignored, id)) {
             return false;
         }
         return panel->hasOpen() && panel->maxSortingOrder() > reference->maxSortingOrder();

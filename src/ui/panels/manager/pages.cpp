@@ -66,7 +66,9 @@ AbstractPage* UIMgr::PanelInfo::OnPageResLoadSuccess(const UIData& data, Node* p
     } else if (!m_Panel) {
         Log::e("AttachPage Failed To Find Panel:{0}", m_PanelID);
     } else {
-        return ProcessAttachPage(data, m_Manager.InstantiateUIPrefab(prefab->root(), *parent));
+        Node& copy = m_Manager.InstantiateUIPrefab(prefab->root());
+        InitOpenUIParam(copy, *parent);
+        return ProcessAttachPage(data, copy);
     }
     return nullptr;
 }

@@ -107,7 +107,8 @@ bool UIMgr::PanelInfo::OnPanelResLoadSuccess(const Template* prefab) {
         return false;
     }
 
-    Node& copy = m_Manager.InstantiateUIPrefab(prefab->root(), m_Manager.m_UIRoot->panelRoot());
+    Node& copy = m_Manager.InstantiateUIPrefab(prefab->root());
+    m_Manager.InitPanelParem(copy);
     m_Panel = copy.GetComponent<AbstractPanel>();
     m_PanelState = ePanelState::Ready;
     m_DefaultPos = copy.localPosition();

@@ -67,8 +67,8 @@ void UIMgr::ApplyHideMasks() {
     bool isHidden = false;
     bool isFrozen = false;
     const auto add = [&](PanelHideMask mask) {
-        isHidden = isHidden || HasFlags(mask, PanelHideMask::Hide);
-        isFrozen = isFrozen || isHidden || HasFlags(mask, PanelHideMask::UnInteractive);
+        isHidden = isHidden || CheckBit(mask, PanelHideMask::Hide);
+        isFrozen = isFrozen || isHidden || CheckBit(mask, PanelHideMask::UnInteractive);
     };
 
     add(m_TopPanelHideMask);
@@ -89,8 +89,8 @@ void UIMgr::OnBackKeyDown(int, const Args& args) {
     for (const Record& record : ActiveRecordsTopFirst()) {
         if (!IsActive(*record) || !record->isReady()) continue;
         const BackKeyCodeResult answer = record->abstractPanel()->OnBackKeyDown();
-        if (HasFlags(answer, BackKeyCodeResult::PROCESS)) info->Process();
-        if (HasFlags(answer, BackKeyCodeResult::BLOCK)) return;
+        if (CheckBit(answer, BackKeyCodeResult::PROCESS)) info->Process();
+        if (CheckBit(answer, BackKeyCodeResult::BLOCK)) return;
     }
 }
 

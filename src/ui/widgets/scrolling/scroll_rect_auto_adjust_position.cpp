@@ -1,7 +1,5 @@
 #include "ui/widgets/scrolling/scroll_rect_auto_adjust_position.h"
 
-#include <cmath>
-
 #include "engine/scene/fields.h"
 #include "engine/ui/controls/scroll_rect.h"
 #include "ui/widgets/tweens/tween_extend.h"
@@ -9,7 +7,6 @@
 namespace Dorvi {
 namespace {
 
-constexpr float kSnapSeconds = 0.25f;
 /// How much further a drag carries, in normalized position for each of its pixels.
 constexpr Vec2 kCarryPerPixel{0.002f, 0.001f};
 
@@ -27,10 +24,8 @@ float ScrollRectAutoAdjustPosition::position() const {
 
 void ScrollRectAutoAdjustPosition::Move2Target(float precent) {
     if (!m_ScrollRect || m_Count < 2) return;
-    const float page = std::nearbyint(Clamp01(precent) * static_cast<float>(m_Count - 1));
-    const auto scroll = m_Layout == Layout::Vertical ? TweenExtend::DoScrollVertical : TweenExtend::DoScrollHorizontal;
     m_AdjustTween.Kill();
-    m_AdjustTween = scroll(*m_ScrollRect, page * m_CellPrecent, kSnapSeconds);
+    m_AdjustTween = TweenExtend::DoSnap(*m_ScrollRect, m_Layout, m_Count, precent);
 }
 
 void ScrollRectAutoAdjustPosition::OnBeginDrag(const PointerEvent& event) {

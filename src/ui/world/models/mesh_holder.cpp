@@ -5,29 +5,16 @@
 
 namespace Dorvi {
 
-std::shared_ptr<Mesh> MeshHolder::Find(std::string_view name) {
-    if (m_MeshMap.empty()) {
-        for (const auto& mesh : m_MeshList) {
-            if (mesh) m_MeshMap.emplace(mesh->name(), mesh);
-        }
-    }
-    const auto found = m_MeshMap.find(name);
-    return found == m_MeshMap.end() ? nullptr : found->second;
+std::shared_ptr<Mesh> MeshHolder::Find(std::string_view name) const {
+    return m_MeshList.Find(name);
 }
 
 void MeshHolder::AddMesh(const std::shared_ptr<Mesh>& mesh) {
-    if (!mesh || Find(mesh->name())) return;
-    m_MeshList.push_back(mesh);
-    m_MeshMap.emplace(mesh->name(), mesh);
-}
-
-void MeshHolder::ClearAllMesh() {
-    m_MeshMap.clear();
-    m_MeshList.clear();
+    m_MeshList.Add(mesh);
 }
 
 void MeshHolder::Bind(Fields& fields) {
-    fields("m_MeshList", m_MeshList);
+    fields("m_MeshList", m_MeshList.Edit());
 }
 
 }  // namespace Dorvi
