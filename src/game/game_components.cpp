@@ -9,7 +9,6 @@
 #include "game/boot_and_arena/boot/logo_panel.h"
 #include "game/economy/cash_out/cash_out_components.h"
 #include "game/economy/check_in/check_in_components.h"
-#include "game/economy/common/popup_frame.h"
 #include "game/economy/features/feature_components.h"
 #include "game/economy/guide/guide_components.h"
 #include "game/economy/rewards/reward_components.h"
@@ -32,7 +31,7 @@ void RegisterGameComponents() {
     RegisterAdComponents();
 
     EnumRegistry::Add<EventID, UIID>();
-    ComponentRegistry::Add<AppLoader, GameplayMgr, LogoPanel, PopupFrame>();
+    ComponentRegistry::Add<AppLoader, GameplayMgr, LogoPanel>();
     RegisterArenaComponents();
     RegisterRewardComponents();
     RegisterFeatureComponents();

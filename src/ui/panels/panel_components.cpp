@@ -9,6 +9,7 @@
 #include "ui/panels/built_in/mask_panel.h"
 #include "ui/panels/built_in/msg_box_panel.h"
 #include "ui/panels/parts/auto_translation.h"
+#include "ui/panels/parts/popup_frame.h"
 #include "ui/panels/parts/sorting_order_observer.h"
 #include "ui/panels/parts/sound_button.h"
 #include "ui/panels/parts/tips_panel.h"
@@ -22,7 +23,7 @@ void RegisterPanelComponents() {
     ComponentRegistry::Add<UIRoot, UIMgr, AbstractPage, AbstractPanel, AbstractAnimPanel>();
     ComponentRegistry::Add<MaskPanel, MyMaskPanel, FloatMessagePanel, FloatMessageItem, MsgBoxPanel, ExitPanel>();
     ComponentRegistry::Add<LuaPanel, TransitionPanel, ColorFadeTransition>();
-    ComponentRegistry::Add<AutoTranslation, SoundButton, SortingOrderObserver, TipsPanel, ToggleExtend>();
+    ComponentRegistry::Add<AutoTranslation, PopupFrame, SoundButton, SortingOrderObserver, TipsPanel, ToggleExtend>();
     I18Mgr::S()->reTranslateAll = &AutoTranslation::ReTranslationAll;
 }
 

@@ -1,6 +1,5 @@
 #include "ui/tools/ui_probe.h"
 
-#include "core/base/defines.h"
 #include "engine/render/screen.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/pointer_router.h"
@@ -8,6 +7,7 @@
 #include "platform/text/strings.h"
 #include "ui/panels/built_in/float_message_panel.h"
 #include "ui/panels/ui_mgr.h"
+#include "ui/tools/ui_tools.h"
 
 namespace Dorvi::UIProbe {
 namespace {
@@ -23,7 +23,7 @@ Node* FindByPath(Node& root, std::string_view path) {
     Node* best = nullptr;
     root.ForEachNode([&](Node& start) {
         Node* match = start.Find(path);
-        if (match && (!best || (!IsShown(*best) && IsShown(*match)))) best = match;
+        if (match && (!best || (!UITools::IsShown(best) && UITools::IsShown(match)))) best = match;
     });
     return best;
 }
@@ -35,12 +35,8 @@ Node* FindTarget(AbstractPanel& panel, std::string_view target) {
     return bound ? bound : FindByPath(panel.node(), target);
 }
 
-bool IsShown(const Node& node) {
-    return node.activeInHierarchy() && node.layer() != LayerDefine::LAYER_HIDE_UI;
-}
-
 std::optional<std::string> WhyUntappable(const Node& node) {
-    if (!IsShown(node)) return "it is hidden";
+    if (!UITools::IsShown(&node)) return "it is hidden";
     const Vec2 point = ScreenCenter(node);
     if (!Screen::rect().Contains(point)) return "it is off the screen";
     Node* hit = PointerRouter::TopHit(point);

@@ -13,9 +13,6 @@ namespace Dorvi::UIProbe {
 /// steps may be left out; of several matches, the first that is shown. Null when there is none.
 Node* FindTarget(AbstractPanel& panel, std::string_view target);
 
-/// Whether the node is active and not part of a hidden panel.
-bool IsShown(const Node& node);
-
 /// Why a touch on the middle of the node would not reach it; nothing when it would.
 std::optional<std::string> WhyUntappable(const Node& node);
 

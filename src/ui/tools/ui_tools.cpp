@@ -1,8 +1,10 @@
 #include "ui/tools/ui_tools.h"
 
+#include "core/base/defines.h"
 #include "core/scene/hierarchy_extensions.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic_raycaster.h"
+#include "ui/widgets/graphics/raycast_area.h"
 
 namespace Dorvi::UITools {
 namespace {
@@ -24,6 +26,13 @@ void SetGraphicRaycasterState(Node& root, bool enabled) {
 
 void SetCanvasState(Node& root, bool enabled) {
     SetAllEnabled<Canvas>(root, enabled);
+}
+
+bool IsShown(const Node* node) {
+    if (!node || !node->activeInHierarchy()) return false;
+    // A touch area is always on the hidden layer, so its parent has to tell.
+    if (node->GetComponent<RaycastArea>() && node->parent()) return IsShown(node->parent());
+    return node->layer() != LayerDefine::LAYER_HIDE_UI;
 }
 
 }  // namespace Dorvi::UITools

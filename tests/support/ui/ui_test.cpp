@@ -4,6 +4,7 @@
 
 #include "engine/ui/graphics/text.h"
 #include "ui/tools/ui_probe.h"
+#include "ui/tools/ui_tools.h"
 #include "ui/ui_components.h"
 
 namespace Testing {
@@ -59,7 +60,7 @@ std::string UITest::TextOf(UIKey uiID, std::string_view target) {
 }
 
 bool UITest::IsShown(UIKey uiID, std::string_view target) {
-    return UIProbe::IsShown(Target(uiID, target));
+    return UITools::IsShown(&Target(uiID, target));
 }
 
 bool UITest::CanTap(UIKey uiID, std::string_view target) {

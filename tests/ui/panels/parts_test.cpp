@@ -1,4 +1,5 @@
 #include "engine/audio/audio_source.h"
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/graphics/text.h"
 #include "resources/bundles/asset_data_table.h"
 #include "resources/language/i18_mgr.h"
@@ -117,10 +118,24 @@ TEST_F(PanelParts, TheLoaderStrategyLoadsAWholeBundleEitherWay) {
         isAsync ? loader->LoadAsync() : loader->LoadSync();
         RunFrames(10);
         EXPECT_TRUE(loader->IsAllResLoadSuccess());
-        EXPECT_TRUE(ResMgr::S()->GetAsset<Template>("exitpanel") || ResMgr::S()->GetAsset<Template>("ExitPanel"));
+        EXPECT_TRUE(ResMgr::S()->GetAsset<Template>("ExitPanel"));
         loader->Recycle2Cache();
         RunFrames();
     }
+}
+
+TEST_F(PanelParts, APopupGivesWayOnlyToOneThatIsShown) {
+    constexpr int kLower = 41, kUpper = 42;
+    for (const int id : {kLower, kUpper}) {
+        AddPanel(id, "Popup" + std::to_string(id), R"({"use": "Popup", "components": {"AbstractPanel": {}}})");
+        Open(id);
+    }
+    const CanvasGroup& lower = *Target(kLower, "Frame").GetComponent<CanvasGroup>();
+    RunSeconds(1);
+    EXPECT_EQ(lower.alpha(), 0);
+    Panel(kUpper).HideSelfPanel();
+    RunSeconds(1);
+    EXPECT_EQ(lower.alpha(), 1);
 }
 
 TEST_F(PanelParts, TheFinderComplainsOfMissingNodesOnly) {

@@ -107,8 +107,8 @@ TEST_F(GuideTest, AMethodFindsANodeOrSaysWhyNot) {
     MethodRegistry::Add<AbstractPanel>(
         "Child", [](AbstractPanel& panel, const std::string& name) { return panel.node().Find(name); });
     const auto finds = [](const std::string& cell) {
-        return GuideConfigParamProcess::LoadTriggers("UINodeVisibleTrigger:#2",
-                                                     "UINodeFinder:Home;UINodeFinder:Home,Play;MonoFuncCall:" + cell)[0]
+        return GuideConfigParamProcess::LoadTrigger("UINodeVisibleTrigger:#2",
+                                                    "UINodeFinder:Home;UINodeFinder:Home,Play;MonoFuncCall:" + cell)[0]
             ->isReady();
     };
     EXPECT_TRUE(finds("#0,Dorvi.AbstractPanel,Child,Play"));

@@ -116,6 +116,19 @@ TEST_F(GuideTouchTest, AVanishedTargetNeverLeavesInputLocked) {
     EXPECT_TRUE(CanTap(kHome, "Other"));
 }
 
+TEST_F(GuideTouchTest, AnInvisibleTouchAreaCanBeATarget) {
+    Node& area =
+        Build(R"({"name": "Area", "position": [0, 400], "size": [200, 100], "components": {"RaycastArea": {}}})",
+              &Panel(kHome).node());
+    Start({"1 EmptyTrigger - 0 -"},
+          {"11 1 EmptyTrigger GuideHandCommand:#0;ButtonHackCommand:#0 UINodeFinder:Home,Area 0 0"});
+    RunFrames(3);
+    EXPECT_FALSE(CanTap(kHome, "Other"));
+    EXPECT_TRUE(IsShown(EngineUI::GuideHandPanel, "m_HandImage"));
+    Tap(area);
+    EXPECT_TRUE(GuideMgr::IsGuideFinish(1));
+}
+
 TEST_F(GuideTouchTest, TwoStepsInARowHighlightTheSameNode) {
     const std::string step = " 1 EmptyTrigger HighlightUICommand:#0;ButtonCommand:#0 UINodeFinder:Home,Other ";
     Start({"1 EmptyTrigger - 0 -"}, {"11" + step + "0 0", "12" + step + "11 0"});

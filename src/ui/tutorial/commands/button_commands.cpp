@@ -8,6 +8,7 @@
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/pointer_router.h"
 #include "ui/panels/ui_mgr.h"
+#include "ui/tools/ui_tools.h"
 
 namespace Dorvi {
 
@@ -30,7 +31,7 @@ void ButtonHackCommand::OnFinish(bool) {
 }
 
 void ButtonHackCommand::Update() {
-    SetLocked(IsGuideTargetShown(m_TargetButton));
+    SetLocked(UITools::IsShown(m_TargetButton));
     if (!m_IsLocked) return CancelPress();
 
     if (Input::wasPointerPressed() && CheckIsTouchInTarget()) OnClickDownOnTarget();

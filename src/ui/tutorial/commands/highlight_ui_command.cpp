@@ -6,6 +6,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "ui/panels/ui_mgr.h"
+#include "ui/tools/ui_tools.h"
 #include "ui/tutorial/config/guide_config_param_process.h"
 
 namespace Dorvi {
@@ -38,7 +39,7 @@ void HighlightUICommand::OnStart() {
     TakeRaycaster(*target);
     SetMaskOpen(true);
     Timer::S()->Post2Scale({whileRunning(), [this](int) { OnTimeReach(); }}, kLiftSeconds, -1);
-    AppLoopMgr::S()->onUpdate.Add(whileRunning(), [this, target] { SetMaskOpen(IsGuideTargetShown(target)); });
+    AppLoopMgr::S()->onUpdate.Add(whileRunning(), [this, target] { SetMaskOpen(UITools::IsShown(target)); });
 }
 
 void HighlightUICommand::OnFinish(bool forceClean) {

@@ -19,7 +19,4 @@ private:
     std::shared_ptr<IUINodeFinder> m_Finder;
 };
 
-/// Whether the node exists, is switched on and is not parked with a hidden panel.
-bool IsGuideTargetShown(const Node* target);
-
 }  // namespace Dorvi

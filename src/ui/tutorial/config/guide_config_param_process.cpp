@@ -55,7 +55,7 @@ std::vector<std::shared_ptr<Product>> LoadMembers(std::string_view context, Comm
 
 }  // namespace
 
-std::vector<std::shared_ptr<ITrigger>> LoadTriggers(std::string_view context, CommonText common) {
+std::vector<std::shared_ptr<ITrigger>> LoadTrigger(std::string_view context, CommonText common) {
     return LoadMembers<ITrigger>(context, common, "Trigger", "Runtime Param");
 }
 

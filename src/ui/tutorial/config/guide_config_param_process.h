@@ -20,7 +20,7 @@ namespace GuideConfigParamProcess {
 using CommonText = std::optional<std::string_view>;
 
 /// Every call makes fresh members, and fresh common parameters for them to share.
-std::vector<std::shared_ptr<ITrigger>> LoadTriggers(std::string_view context, CommonText common);
+std::vector<std::shared_ptr<ITrigger>> LoadTrigger(std::string_view context, CommonText common);
 std::vector<std::shared_ptr<AbstractGuideCommand>> LoadCommands(std::string_view context, CommonText common);
 
 /// Splits at commas. Given common parameters, "#n" stands for the nth of them.

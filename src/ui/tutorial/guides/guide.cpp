@@ -55,7 +55,7 @@ void Guide::ClearSelf() {
 }
 
 bool Guide::CheckNeedJump() const {
-    return AreAllReady(GuideConfigParamProcess::LoadTriggers(m_Row.jumpTrigger, CommonParamOf(m_Row)));
+    return AreAllReady(GuideConfigParamProcess::LoadTrigger(m_Row.jumpTrigger, CommonParamOf(m_Row)));
 }
 
 void Guide::OnAllTriggerEvent(bool ready) {
@@ -63,7 +63,7 @@ void Guide::OnAllTriggerEvent(bool ready) {
 }
 
 Guide::Triggers Guide::GetTriggerArray() const {
-    return GuideConfigParamProcess::LoadTriggers(m_Row.trigger, CommonParamOf(m_Row));
+    return GuideConfigParamProcess::LoadTrigger(m_Row.trigger, CommonParamOf(m_Row));
 }
 
 void Guide::AddStep(const TDGuideStep& row) {

@@ -48,7 +48,7 @@ void GuideStep::OnAllTriggerEvent(bool ready) {
 }
 
 GuideStep::Triggers GuideStep::GetTriggerArray() const {
-    return GuideConfigParamProcess::LoadTriggers(m_Row.trigger, CommonParamOf(m_Row));
+    return GuideConfigParamProcess::LoadTrigger(m_Row.trigger, CommonParamOf(m_Row));
 }
 
 void GuideStep::FinishCommands(bool forceClean) {

@@ -3,7 +3,7 @@
 #include "engine/animation/tweens.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/controls/button.h"
-#include "ui/tutorial/commands/target_command.h"
+#include "ui/tools/ui_tools.h"
 
 namespace Dorvi {
 namespace {
@@ -40,7 +40,7 @@ void GuideHandPanel::OnPanelOpen(const Args& args) {
 }
 
 void GuideHandPanel::FollowTarget() {
-    m_HandImage->SetActive(IsGuideTargetShown(m_Target));
+    m_HandImage->SetActive(UITools::IsShown(m_Target));
     if (!m_HandImage->activeSelf()) return;
     const Vec3 target = GetHandPos();
     if (std::exchange(m_OldPos, target.xy()) == target.xy()) return;

@@ -25,9 +25,7 @@ void PanelTrigger::OnPanelUpdte(int, const Args&) {
 }
 
 bool TopPanelTrigger::isReady() const {
-    constexpr int kBlackList[] = {static_cast<int>(EngineUI::GuideHandPanel),
-                                  static_cast<int>(EngineUI::HighlightMaskPanel)};
-    return m_UIID >= 0 && UIMgr::S()->FindTopPanel(kBlackList, false) == m_UIID;
+    return m_UIID >= 0 && UIMgr::S()->FindTopPanel(m_BlackList, false) == m_UIID;
 }
 
 void TopPanelTrigger::SetParam(const Args& param) {

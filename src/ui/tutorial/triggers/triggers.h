@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "ui/panels/registry/ui_ids.h"
 #include "ui/tutorial/config/runtime_param.h"
 #include "ui/tutorial/triggers/trigger.h"
 
@@ -36,6 +37,9 @@ public:
     void SetParam(const Args& param) override;
 
 private:
+    static constexpr int m_BlackList[] = {static_cast<int>(EngineUI::GuideHandPanel),
+                                          static_cast<int>(EngineUI::HighlightMaskPanel)};
+
     int m_UIID = 0;
 };
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "core/engine_names.h"
 #include "engine/animation/tween.h"
 #include "engine/base/value.h"
 #include "engine/scene/component.h"
-#include "game/prelude.h"
 
-namespace Tallowin::Game {
+namespace Dorvi {
 
 /// The window of a popup. It fades out for as long as another popup lies over it, so that popups which open
 /// together are seen one after the other and not as a heap. Its node needs a `CanvasGroup`.
@@ -21,4 +21,4 @@ private:
     Tween m_Fade;
 };
 
-}  // namespace Tallowin::Game
+}  // namespace Dorvi

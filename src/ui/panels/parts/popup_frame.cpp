@@ -1,10 +1,12 @@
-#include "game/economy/common/popup_frame.h"
+#include "ui/panels/parts/popup_frame.h"
 
+#include "core/events/event_ids.h"
 #include "engine/animation/tweens.h"
 #include "engine/ui/canvas_group.h"
 #include "ui/panels/ui_mgr.h"
+#include "ui/tools/ui_tools.h"
 
-namespace Tallowin::Game {
+namespace Dorvi {
 namespace {
 
 constexpr float kFadeSeconds = 0.12f;
@@ -26,9 +28,10 @@ void PopupFrame::OnPanelUpdate(int, const Args&) {
 bool PopupFrame::IsUnderAnother() const {
     const PopupFrame* highest = this;
     for (const AbstractPanel* panel : UIMgr::S()->activePanels()) {
-        if (const auto* frame = panel->node().GetComponentInChildren<PopupFrame>()) highest = frame;
+        const auto* frame = panel->node().GetComponentInChildren<PopupFrame>();
+        if (frame && UITools::IsShown(&frame->node())) highest = frame;
     }
     return highest != this;
 }
 
-}  // namespace Tallowin::Game
+}  // namespace Dorvi
