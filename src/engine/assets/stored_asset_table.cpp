@@ -77,6 +77,7 @@ Nrbf::Value AddBundles(Nrbf::Graph& graph, const std::vector<ABUnit>& bundles) {
     std::vector<Nrbf::Value> records;
     for (const ABUnit& unit : bundles) {
         std::vector<Nrbf::Value> names;
+        names.reserve(unit.abDepends.size());
         for (const std::string& name : unit.abDepends) names.push_back(graph.AddText(name));
         const Nrbf::Value depends = names.empty() ? Nrbf::Value{} : graph.AddArray({Kind::String}, names);
         records.push_back(graph.AddRecord(bundleClass, {graph.AddText(unit.abName),
@@ -94,6 +95,7 @@ Nrbf::Value AddAssets(Nrbf::Graph& graph, const std::vector<AssetData>& assets) 
                                                      {"m_AbIndex", Number(Nrbf::Primitive::Int32)},
                                                      {"m_AssetType", Number(Nrbf::Primitive::Int16)}}});
     std::vector<Nrbf::Value> records;
+    records.reserve(assets.size());
     for (const AssetData& asset : assets) {
         records.push_back(graph.AddRecord(
             assetClass,

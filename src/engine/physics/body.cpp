@@ -41,6 +41,7 @@ void WithOutline(const Collider2D& collider, Use use) {
 }  // namespace
 
 Shape& Shape::Of(b2Fixture& fixture) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): Box2D keeps user data as an integer.
     return *reinterpret_cast<Shape*>(fixture.GetUserData().pointer);
 }
 

@@ -147,6 +147,7 @@ void DrawList::DrawGlyph(Font& font, char32_t character, Vec2 pen, float size, C
 /// With premultiplied alpha, light that covers nothing is simply added; so both blends share a draw call.
 Pixel DrawList::Premultiplied(Color color) const {
     const float alpha = Clamp01(color.a) * 255;
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and too hot for a library call.
     const auto channel = [alpha](float value) { return static_cast<uint8_t>(Clamp01(value) * alpha + 0.5f); };
     return {channel(color.r), channel(color.g), channel(color.b), channel(m_Blend == Blend::Additive ? 0 : 1)};
 }

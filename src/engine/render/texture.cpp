@@ -49,7 +49,7 @@ RenderTexture::RenderTexture(int width, int height) : Texture(Bitmap(width, heig
 std::shared_ptr<RenderTexture> RenderTexture::GetTemporary(int width, int height) {
     for (const std::shared_ptr<RenderTexture>& spare : s_SpareTargets) {
         if (spare->width() != width || spare->height() != height) continue;
-        const std::shared_ptr<RenderTexture> taken = spare;
+        std::shared_ptr<RenderTexture> taken = spare;
         std::erase(s_SpareTargets, taken);
         return taken;
     }

@@ -7,7 +7,7 @@
 #include <SDL.h>
 
 /// Read by the leak sanitizer: the desktop bus library loses a buffer of its own whenever a window opens.
-extern "C" const char* __lsan_default_suppressions() {
+extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
     return "leak:libdbus-1";
 }
 

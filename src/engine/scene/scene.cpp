@@ -52,7 +52,7 @@ void Scene::Schedule(Component& component) {
 void Scene::StartNewComponents() {
     std::vector<Ref<Component>>& list = SceneState::Get().toStart;
     // By index: what a start hook enables joins the list and starts in this pass too.
-    for (size_t i = 0; i < list.size(); ++i) {  // NOLINT(modernize-loop-convert)
+    for (size_t i = 0; i < list.size(); ++i) {
         Component* component = list[i];
         if (!component || !component->m_IsRunning || component->isDestroyed()) continue;
         if (!std::exchange(component->m_IsStarted, true)) Guarded([component] { component->OnStart(); });

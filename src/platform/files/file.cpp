@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 fs::path EnsureFolderOf(const fs::path& file) {
-    const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
     fs::create_directories(folder);
     return folder;
 }

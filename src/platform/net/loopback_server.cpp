@@ -38,14 +38,14 @@ struct LoopbackServer::State {
 
         response.status = reply.status;
         response.headers.insert(reply.headers.begin(), reply.headers.end());
-        if (reply.delivery == Delivery::Whole) return response.set_content(reply.body, reply.contentType.c_str());
+        if (reply.delivery == Delivery::Whole) return response.set_content(reply.body, reply.contentType);
 
         const auto sendHalf = [half = reply.body.substr(0, reply.body.size() / 2)](auto, auto,
                                                                                    httplib::DataSink& sink) {
             sink.write(half.data(), half.size());
             return false;
         };
-        response.set_content_provider(std::max<std::size_t>(reply.body.size(), 1), reply.contentType.c_str(), sendHalf);
+        response.set_content_provider(std::max<std::size_t>(reply.body.size(), 1), reply.contentType, sendHalf);
     }
 };
 

@@ -29,7 +29,7 @@ std::optional<PackageKey> SpecialFolderProcess(std::string_view name, size_t mar
 
 PackageKey GetPackageKeyFromABName(std::string_view name) {
     const std::string topFolder(name.substr(0, name.find('/')));
-    const PackageKey plain{topFolder, topFolder};
+    PackageKey plain{topFolder, topFolder};
     if (topFolder == name) return plain;
     for (const std::string_view marker : {kLanguageMarker, kSubPackageMarker}) {
         const size_t at = name.find(marker);

@@ -26,6 +26,7 @@ std::string EmbedABMgr::ABParams::GetBelongVariant() const {
     if (std::string chosen = Platform::Preferences::GetString(key); !chosen.empty()) return chosen;
 
     std::vector<int> ratios;
+    ratios.reserve(variant.size());
     for (const ABRatio& entry : variant) ratios.push_back(entry.ratio);
     const int drawn = GetRandomElementBWeight(ratios);
     if (drawn < 0) return kDefaultVariant;
