@@ -5,6 +5,7 @@
 
 #include "core/base/enum_name.h"
 #include "engine/render/screen.h"
+#include "engine/ui/pointer_router.h"
 #include "game/boot_and_arena/arena/ball_base.h"
 #include "game/boot_and_arena/arena/ball_mgr.h"
 #include "game/boot_and_arena/arena/over_wall.h"
@@ -17,23 +18,36 @@ using Platform::Json;
 
 constexpr double kPatienceSeconds = 1.5;
 
-/// Null until play has started. Asking for the singleton would make one.
-BallMgr* FindArena() {
-    return Scene::FindComponent<BallMgr>();
+bool HasBallToDrop() {
+    const BallMgr* arena = FindArena();
+    return arena && arena->ballInHand() && !arena->isSucking();
 }
 
 }  // namespace
 
-void DropAt(Player& player, float worldX) {
-    const Ref<BallMgr> arena = FindArena();
-    if (!arena) throw std::runtime_error("play has not started");
-    const auto isReady = [&] { return arena->ballInHand() && !arena->isSucking(); };
-    if (!player.WaitUntil(isReady, kPatienceSeconds)) throw std::runtime_error("there is no ball to drop");
+BallMgr* FindArena() {
+    static Ref<BallMgr> s_Arena;
+    if (!s_Arena) s_Arena = Scene::FindComponent<BallMgr>();
+    return s_Arena;
+}
 
-    const Ref<BallBase> ball = arena->ballInHand()->whileInPlay();
-    const Vec2 halfWay{std::clamp(arena->DragToReach(worldX), -Screen::width() / 2, Screen::width() / 2) / 2, 0};
+bool IsArenaInReach() {
+    return FindArena() && !PointerRouter::TopHit(Screen::size() / 2);
+}
+
+bool TryDropAt(Player& player, float worldX) {
+    if (!HasBallToDrop()) return false;
+    const BallMgr& arena = *FindArena();
+    const Ref<BallBase> ball = arena.ballInHand()->whileInPlay();
+    const Vec2 halfWay{std::clamp(arena.DragToReach(worldX), -Screen::width() / 2, Screen::width() / 2) / 2, 0};
     player.Drag(Screen::size() / 2 - halfWay, Screen::size() / 2 + halfWay);
-    if (isReady() && arena->ballInHand() == ball) {
+    return !HasBallToDrop() || arena.ballInHand() != ball;
+}
+
+void DropAt(Player& player, float worldX) {
+    if (!FindArena()) throw std::runtime_error("play has not started");
+    if (!player.WaitUntil(&HasBallToDrop, kPatienceSeconds)) throw std::runtime_error("there is no ball to drop");
+    if (!TryDropAt(player, worldX)) {
         throw std::runtime_error("the ball stayed in hand; open: " + DescribeState()["panels"].Dump());
     }
 }

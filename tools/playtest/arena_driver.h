@@ -3,9 +3,20 @@
 #include "platform/json.h"
 #include "playtest/player.h"
 
+namespace Tallowin::Game {
+class BallMgr;
+}
+
 namespace Playtest {
 
-/// Waits briefly for a ball in hand, drags it over a point of the world and lets go. Throws when it stays in hand.
+/// Null until play has started. Asking for the singleton would make one.
+BallMgr* FindArena();
+/// Whether play has started and nothing covers the middle of the screen.
+bool IsArenaInReach();
+
+/// Drags the ball in hand over a point of the world and lets go. False when there is none, or it stays in hand.
+bool TryDropAt(Player& player, float worldX);
+/// The same after a brief wait for a ball. Throws when none is dropped.
 void DropAt(Player& player, float worldX);
 
 /// Adds `hand`, `tool`, `balls` and `warning` to a state.

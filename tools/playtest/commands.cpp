@@ -10,6 +10,7 @@
 #include "platform/files/file.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
+#include "platform/time/clock.h"
 #include "playtest/ad_watcher.h"
 #include "playtest/arena_driver.h"
 #include "playtest/expectation.h"
@@ -100,6 +101,13 @@ void PressKey(Player& player, Words& words, Json&) {
     player.Press(*key);
 }
 
+void SetClock(Player& player, Words& words, Json&) {
+    const std::string text = words.Next();
+    const std::optional<Platform::DateTime> time = Platform::DateTime::Parse(text);
+    if (!time) throw std::runtime_error(fmt::format("\"{}\" is not a time", text));
+    player.clock().SetNow(*time);
+}
+
 void Ad(Player& player, Words& words, Json&) {
     const std::string outcome = words.Next();
     if (outcome != "finish" && outcome != "skip") throw std::runtime_error("usage: ad finish|skip");
@@ -116,11 +124,11 @@ void Shot(Player&, Words& words, Json&) {
     Platform::ReplaceFile(std::filesystem::absolute(words.Rest()), Rendering::Capture().EncodePng());
 }
 
-void Monkey(Player& player, Words& words, Json&) {
+void Monkey(Player& player, Words& words, Json& results) {
     const double seconds = words.NextSeconds();
     const std::optional<int64_t> seed = Platform::ParseInt64(words.Next());
     if (!seed) throw std::runtime_error("the seed is a whole number");
-    RunMonkey(player, seconds, static_cast<unsigned>(*seed));
+    results = RunMonkey(player, seconds, static_cast<unsigned>(*seed));
 }
 
 struct Command {
@@ -148,6 +156,7 @@ constexpr Command kCommands[] = {
     {"key NAME", PressKey},
     {"pause", [](Player& player, Words&, Json&) { player.SetPaused(true); }},
     {"resume", [](Player& player, Words&, Json&) { player.SetPaused(false); }},
+    {"clock TIME", SetClock},
     {"ad finish|skip", Ad},
     {"state", [](Player&, Words&, Json& results) { results = DescribeState(); }},
     {"tree PANEL", [](Player&, Words& words, Json& results) { results = DescribeTree(words.NextPanel()); }},

@@ -28,6 +28,8 @@ public:
 
     Player(Runtime& runtime, Platform::ManualClock& clock) : m_Runtime(runtime), m_Clock(clock) {}
 
+    Platform::ManualClock& clock() { return m_Clock; }
+
     /// While the application is paused, time passes without frames.
     void Wait(double seconds);
     /// False when `seconds` pass first.

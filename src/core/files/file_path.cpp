@@ -63,7 +63,9 @@ const std::string& persistentDownloadCachePath() {
 
 std::string GetPersistentPath(std::string_view subFolder) {
     const std::string path = persistentDataPath() + std::string(subFolder);
-    fs::create_directories(path);
+    // Reading goes on without the folder, and whoever writes to it hears what is wrong.
+    std::error_code ignored;
+    fs::create_directories(path, ignored);
     return path;
 }
 

@@ -17,7 +17,7 @@ const std::string& persistentDataPath4Res();
 const std::string& persistentDataPath4Photo();
 const std::string& persistentDownloadCachePath();
 
-/// A folder in the data folder, created when it is missing.
+/// A folder in the data folder, created when it is missing and can be.
 std::string GetPersistentPath(std::string_view subFolder);
 
 /// The downloaded copy when there is one, else the shipped one.

@@ -1,6 +1,9 @@
 #include "core/persistence/auto_saver.h"
 
+#include <system_error>
+
 #include "core/base/e_runner.h"
+#include "core/base/log.h"
 #include "core/events/event_ids.h"
 #include "core/events/event_system.h"
 #include "core/time/timer.h"
@@ -23,7 +26,13 @@ void AutoSaver::SetOn(bool on) {
 
 void AutoSaver::Save() {
     // An exception would end the timer for good, and keep the event from the other records.
-    ERunner::Run(m_Save);
+    ERunner::Run([this] {
+        try {
+            m_Save();
+        } catch (const std::system_error& error) {
+            Log::e("Progress can't be saved: {0}", error.what());
+        }
+    });
 }
 
 void AutoSaver::OnPauseChange(int, const Engine::Args& args) {

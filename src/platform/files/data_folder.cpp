@@ -5,6 +5,9 @@
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <unistd.h>
+
+#include "platform/console.h"
 
 namespace Platform {
 namespace {
@@ -12,7 +15,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr std::string_view kFolderName = "tallowin";
-constexpr std::string_view kLockFileName = "lock";
 
 const DataFolder* s_Current = nullptr;
 
@@ -31,11 +33,14 @@ fs::path FromEnvironment(const char* name) {
 }  // namespace
 
 DataFolder::DataFolder(const fs::path& path)
-    : m_Path(Create(path)), m_Lock(m_Path / kLockFileName, O_RDWR | O_CREAT), m_Replaced(s_Current) {
+    : m_Path(Create(path)), m_Lock(m_Path, O_RDONLY | O_DIRECTORY), m_Replaced(s_Current) {
     if (!m_Lock.TryLock()) {
         throw std::runtime_error(fmt::format(
             "Tallowin is already running with the data folder {}. Close it, or choose another folder with --data.",
             m_Path.string()));
+    }
+    if (faccessat(AT_FDCWD, m_Path.c_str(), W_OK, AT_EACCESS) != 0) {
+        Console::Error(fmt::format("The data folder {} can't be written, so progress won't be saved", m_Path.string()));
     }
     s_Current = this;
 }

@@ -11,7 +11,7 @@ namespace Platform {
 class DataFolder {
 public:
     /// Creates the folder when it is missing. Throws a `std::runtime_error`, worded for the user, when it can't be
-    /// written or another instance has it.
+    /// made or another instance has it. One that can't be written is an error in the log, and serves for reading.
     explicit DataFolder(const std::filesystem::path& path);
     ~DataFolder();
 
@@ -23,6 +23,7 @@ public:
 
 private:
     std::filesystem::path m_Path;
+    /// The folder itself, so that locking it writes nothing.
     FileDescriptor m_Lock;
     const DataFolder* m_Replaced;
 };

@@ -20,10 +20,12 @@ fs::path EnsureFolderOf(const fs::path& file) {
     return folder;
 }
 
-/// Unique to this call, so that two writers of one file can't mix their bytes.
+/// Each thread has its own, so that two writers of one file can't mix their bytes. The next run has the same, so that
+/// what a killed one leaves behind does not pile up.
 fs::path TemporaryBeside(const fs::path& file) {
-    static std::atomic<unsigned> s_Count = 0;
-    return fmt::format("{}.{}-{}.tmp", file.string(), getpid(), ++s_Count);
+    static std::atomic<unsigned> s_WriterCount = 0;
+    thread_local const unsigned writer = ++s_WriterCount;
+    return fmt::format("{}.{}.tmp", file.string(), writer);
 }
 
 }  // namespace

@@ -170,7 +170,7 @@ TEST_F(SaveTest, AFailedAutoSaveStopsNeitherItsTimerNorTheOtherListeners) {
         EventSystem::S()->Send(EngineEventID::OnApplicationQuit);
     }
     EXPECT_TRUE(isQuitHeard);
-    ExpectException("system_error");
+    ExpectError("Progress can't be saved");
 
     m_Clock.Advance(181);
     RunFrames(2);
