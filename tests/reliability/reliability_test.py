@@ -43,6 +43,7 @@ GROUP_E = {"abdes": "PaypalRewardBaseAB", "variant": [{"variant_name": "abkeyE",
 NO_SERVICES = services(adFill=False, rewardsOnline=False) | {
     "SDKConfig": {"keyValueConfig": {"url": "http://127.0.0.1:9"}}}
 BINDING_CANCELLED = "绑定失败回调"
+NO_WALLET_LIST = "WalletList获取为空"
 SERVICE_REFUSED = "ox_respond_failed"
 
 PLAYERS = {
@@ -57,7 +58,7 @@ PLAYERS = {
     "skins": {"settings": services(mediaSource="googleadwords_int"), "save": RICH, "options": ["--size", "720x1560"]},
     "ads_only": {"settings": services(keyValues={"embed_ab_params": [GROUP_E]}), "options": ENGLISH},
     "no_services": {"settings": NO_SERVICES, "save": RICH | {"AbRewardType": 3},
-                    "errors": [SERVICE_REFUSED, BINDING_CANCELLED, "Failed to connect"]},
+                    "errors": [SERVICE_REFUSED, BINDING_CANCELLED, NO_WALLET_LIST, "Failed to connect"]},
 }
 
 
