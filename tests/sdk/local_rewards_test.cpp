@@ -125,10 +125,13 @@ TEST_F(LocalRewardsTest, ARequestThatCannotBeStoredFailsAndChangesNothing) {
     EXPECT_EQ(Earn("coins").result.value().prizeTotal, 1000);
 }
 
-TEST_F(LocalRewardsTest, DamagedRecordsAreKeptAside) {
+TEST_F(LocalRewardsTest, DamagedRecordsAreKeptAsideAndThePlayerStillHasAnAccount) {
     Platform::ReplaceFile(ledgerPath(), R"({"accounts": 3)");
     ExpectWarning("damaged");
-    EXPECT_TRUE(Visit().isNew);
+    const auto known = Ask<UserInfo>([](auto reply) { users().GetUserInfo(reply); });
+    ASSERT_TRUE(known.result);
+    EXPECT_EQ(Visit().id, known.result->id);
+    EXPECT_THAT(*Platform::ReadFile(ledgerPath()), HasSubstr(known.result->id));
     EXPECT_EQ(Platform::ReadFile(ledgerPath().string() + ".damaged"), R"({"accounts": 3)");
 }
 

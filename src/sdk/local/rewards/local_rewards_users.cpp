@@ -1,7 +1,6 @@
 #include <fmt/core.h>
 
 #include "platform/crypto.h"
-#include "platform/device.h"
 #include "platform/find.h"
 #include "platform/text/strings.h"
 #include "sdk/local/rewards/rewards_server.h"
@@ -18,10 +17,6 @@ RewardsServer& Server() {
     return RewardsServer::S();
 }
 
-std::string DeviceId() {
-    return Server().deviceId.empty() ? Platform::Device::uniqueId() : Server().deviceId;
-}
-
 /// What tells one outside account from another. The secret itself is never stored.
 std::string LoginDigest(std::string_view type, std::string_view appId, std::string_view secret) {
     RefuseUnless(!type.empty() && !secret.empty(), RewardsFailure::BadRequest, "no account was named");
@@ -31,16 +26,6 @@ std::string LoginDigest(std::string_view type, std::string_view appId, std::stri
 RewardsAccount* FindByLogin(RewardsLedger& ledger, const std::string& digest) {
     const auto hasIt = [&](const RewardsAccount& account) { return std::ranges::count(account.logins, digest) > 0; };
     return Platform::FindBy(ledger.accounts, hasIt, true);
-}
-
-RewardsAccount& OpenAccount(RewardsLedger& ledger) {
-    RewardsAccount& account = ledger.accounts.emplace_back();
-    account.user.id = fmt::format("local-{}", ledger.accounts.size());
-    account.user.name = fmt::format("Player {}", ledger.accounts.size());
-    account.user.deviceId = DeviceId();
-    account.user.countryCode = Server().offer().countryCode;
-    account.user.walletList.emplace();
-    return account;
 }
 
 UserInfo LogIn(RewardsLedger& ledger, const RewardsAccount& account, bool isNew) {
@@ -66,8 +51,8 @@ public:
     void RegisterVisitor(Reply<UserInfo> reply) override {
         Server().Serve(reply, [](RewardsLedger& ledger) {
             const auto deviceOf = [](const RewardsAccount& account) { return account.user.deviceId; };
-            const RewardsAccount* known = Platform::FindBy(ledger.accounts, deviceOf, DeviceId());
-            return LogIn(ledger, known ? *known : OpenAccount(ledger), !known);
+            const RewardsAccount* known = Platform::FindBy(ledger.accounts, deviceOf, Server().DeviceId());
+            return LogIn(ledger, known ? *known : Server().OpenAccount(ledger), !known);
         });
     }
 
@@ -75,7 +60,7 @@ public:
         Server().Serve(reply, [appId, code](RewardsLedger& ledger) {
             const std::string digest = LoginDigest("wechat", appId, code);
             if (const RewardsAccount* known = FindByLogin(ledger, digest)) return LogIn(ledger, *known, false);
-            RewardsAccount& account = OpenAccount(ledger);
+            RewardsAccount& account = Server().OpenAccount(ledger);
             account.logins.push_back(digest);
             account.user.wechatInfo = WechatInfo{appId};
             return LogIn(ledger, account, true);

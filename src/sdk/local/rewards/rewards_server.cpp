@@ -4,6 +4,7 @@
 
 #include "engine/assets/settings.h"
 #include "platform/console.h"
+#include "platform/device.h"
 #include "platform/files/data_folder.h"
 #include "platform/files/file.h"
 #include "platform/json_record.h"
@@ -22,15 +23,16 @@ std::string TextOf(const RewardsLedger& ledger) {
     return Platform::ToJson(ledger).Dump(1);
 }
 
-RewardsLedger LoadLedger() {
+/// Nothing when the file is damaged.
+std::optional<RewardsLedger> LoadLedger() {
     const std::optional<std::string> text = Platform::ReadFile(LedgerPath());
-    if (!text) return {};
+    if (!text) return RewardsLedger();
     try {
         return Platform::FromJson<RewardsLedger>(Platform::Json::Parse(*text));
     } catch (const Platform::JsonError& error) {
         Platform::Console::Warning(fmt::format("The rewards service's records are damaged ({}) and were kept as {}",
                                                error.what(), Platform::KeepAside(LedgerPath()).string()));
-        return {};
+        return std::nullopt;
     }
 }
 
@@ -48,11 +50,28 @@ RewardsServer& RewardsServer::S() {
 }
 
 RewardsLedger& RewardsServer::ledger() {
+    if (m_Ledger) return *m_Ledger;
+    m_Ledger = LoadLedger();
+    m_Stored = m_Ledger ? TextOf(*m_Ledger) : "";
     if (!m_Ledger) {
-        m_Ledger = LoadLedger();
-        m_Stored = TextOf(*m_Ledger);
+        RewardsLedger& fresh = m_Ledger.emplace();
+        fresh.currentUserId = OpenAccount(fresh).user.id;
     }
     return *m_Ledger;
+}
+
+std::string RewardsServer::DeviceId() const {
+    return deviceId.empty() ? Platform::Device::uniqueId() : deviceId;
+}
+
+RewardsAccount& RewardsServer::OpenAccount(RewardsLedger& ledger) {
+    RewardsAccount& account = ledger.accounts.emplace_back();
+    account.user.id = fmt::format("local-{}", ledger.accounts.size());
+    account.user.name = fmt::format("Player {}", ledger.accounts.size());
+    account.user.deviceId = DeviceId();
+    account.user.countryCode = offer().countryCode;
+    account.user.walletList.emplace();
+    return account;
 }
 
 const RewardsOffer& RewardsServer::offer() {

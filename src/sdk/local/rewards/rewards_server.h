@@ -47,9 +47,15 @@ public:
                        }});
     }
 
-    /// Both are read on first use. A ledger that does not parse is kept under another name.
+    /// Both are read on first use. A ledger that does not parse is kept under another name, and the new one starts
+    /// with this device's visitor logged in, since an application that knows its user never registers again.
     RewardsLedger& ledger();
     const RewardsOffer& offer();
+
+    /// The one that was set, or else the device's own.
+    std::string DeviceId() const;
+    /// Adds a user of this device, who owns nothing.
+    RewardsAccount& OpenAccount(RewardsLedger& ledger);
 
     std::string appId;
     std::string deviceId;
