@@ -11,13 +11,13 @@ class ClosablePanel : public AbstractPanel {
 public:
     void Bind(Fields& fields) override {
         AbstractPanel::Bind(fields);
-        fields("m_CloseButton", m_CloseButton);
+        fields("m_BtnClose", m_BtnClose);
     }
 
 protected:
-    void OnUIInit() override { m_CloseButton->onClick.Add(this, &AbstractPage::CloseSelfPanel); }
+    void OnUIInit() override { m_BtnClose->onClick.Add(this, &AbstractPage::CloseSelfPanel); }
 
-    Ref<Button> m_CloseButton;
+    Ref<Button> m_BtnClose;
 };
 
 }  // namespace Dorvi

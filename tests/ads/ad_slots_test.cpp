@@ -1,5 +1,7 @@
 #include "ads/ad_adapter.h"
 #include "ads/handlers/ad_handler_kinds.h"
+#include "ads/mediation/taurus_x_ads_adapter.h"
+#include "ads/native/ad_native_interface.h"
 #include "core/events/event_system.h"
 #include "core/util/class_registry.h"
 #include "platform/preferences.h"
@@ -177,6 +179,28 @@ TEST_F(AdSlots, OddRowsAreSkippedAndNewRowsJoinTheirInterface) {
     EXPECT_EQ(Unit(1).ecpm(), -99999);
     EXPECT_EQ(ads().GetAdInterface("Fresh"), nullptr);
     EXPECT_THAT(CallsIn(3), ElementsAre("load B"));
+}
+
+TEST_F(AdSlots, ANativeSlotShowsItsBestUnitThatHasNotFailed) {
+    Start();
+    SetUnits({"P,0,Feed,zasdk,9,P", "Q,0,Feed,zasdk,4,Q"});
+    AdNativeInterface feed;
+    feed.InitAdInterface("Feed", AdType::NativeAD);
+    EXPECT_TRUE(feed.ShowAd(""));
+    EXPECT_FALSE(feed.ShowAd(""));
+    Raise("P", AdEvent::FailedToLoad);
+    feed.HideAd();
+    feed.ShowAd("");
+    EXPECT_THAT(CallsIn(0), ElementsAre("load P", "show P", "hide P", "load Q", "show Q"));
+}
+
+TEST_F(AdSlots, ARevenueEventReachesAttributionInItsNumbering) {
+    Start();
+    TaurusXAdsAdapter::SendAdEvent(
+        "revenue", {{"type", "stale"}},
+        {.adType = Sdk::AdFormat::RewardedVideo, .ecpm = 1.5f, .adUnitId = "u", .network = 8, .networkAdUnitId = "n"});
+    EXPECT_EQ(Testing::LastRecorded("appsflyer", "revenue"),
+              R"({"type":"2","ecpm":"1.5","pid":"n","source":"u","sdk_name":"6"})");
 }
 
 TEST_F(AdSlots, PlacementsOfAGroupShareTheirLastShow) {

@@ -88,6 +88,18 @@ TEST_F(AdViews, TheTestPanelLeadsToViewsThatPlaceTheirAds) {
     EXPECT_TRUE(CustomExtensions::IsMixViewAdReady(kMixViewPlacement));
 }
 
+TEST_F(AdViews, ABannerViewShowsItsTemplatesPlacementForAsLongAsItIsEnabled) {
+    StartServices();
+    Node& view =
+        Build(R"({"components": {"AdBannerView": {"m_AdPlacementName": "MainBanner"}}})", &ui().uiRoot()->panelRoot());
+    RunSeconds(0.5);
+    EXPECT_THAT(view.size(), IsAbout(Vec2{300, 250}));
+    EXPECT_THAT(AdRect().center(), IsAbout(ScreenCenter(view)));
+    view.SetActive(false);
+    RunFrames();
+    EXPECT_TRUE(AdRect().empty());
+}
+
 TEST_F(AdViews, AMixedViewRetriesTwiceAndThenGivesUp) {
     StartServices();
     auto& view = Node::Create("View").AddComponent<AdMixViewView>();

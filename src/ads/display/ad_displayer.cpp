@@ -6,6 +6,7 @@
 #include "ads/analysis/ads_analysis_mgr.h"
 #include "ads/display/ad_spinner.h"
 #include "ads/handlers/ad_handler_kinds.h"
+#include "core/device/device_extensions.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
@@ -28,11 +29,6 @@ void RecordLineItem(const std::string& tid, bool isRewarded) {
     } else if (isRewarded) {
         DataAnalysisMgr::S()->CustomEventLifeCircleSingle("RepeatTid", tid);
     }
-}
-
-bool IsNonOrganicInstall() {
-    const std::string status = Platform::Preferences::GetString("AppsFlyerAttr");
-    return Platform::EqualsIgnoreCase(Platform::Trim(status), "non-organic");
 }
 
 }  // namespace
@@ -67,6 +63,7 @@ void AdDisplayer::OnOpen() {
 void AdDisplayer::OnPanelOpen(const Args& args) {
     m_IsShowSuccess = m_IsRewardSuccess = m_IsClickAd = m_IsFinish = false;
     m_Builder.reset();
+    m_Placement = nullptr;
     if (args.empty() || !args[0].Is<AdDisplayerBuilder>()) return TryCloseSelfPanel();
     m_Builder = args[0].As<AdDisplayerBuilder>();
     if (!m_Builder->forceShow() && AdsMgr::S()->isNoAdsMode()) return FinishWithoutAd(true);
@@ -97,7 +94,8 @@ void AdDisplayer::OnClose() {
     ListenTo(nullptr);
     // Taken out first, because the callback may ask for the next ad and get this same panel.
     const std::optional<AdDisplayerBuilder> request = std::exchange(m_Builder, std::nullopt);
-    const std::string tid = std::exchange(m_LineItemID, {});
+    const std::string tid = m_AdArgs ? m_AdArgs->lineItem.tid : "";
+    m_AdArgs.reset();
     if (!request || request->onAdShowResultCallback().empty()) return;
     RecordLineItem(tid, m_IsRewardSuccess);
     request->onAdShowResultCallback()(m_IsShowSuccess, m_IsRewardSuccess, m_IsClickAd, request->rewardID(), tid);
@@ -168,6 +166,7 @@ void AdDisplayer::ListenTo(AdInterface* adInterface) {
 
 void AdDisplayer::OnAdRewardEvent() {
     m_IsRewardSuccess = true;
+    CancelWaitAdLoading();
     AdsAnalysisMgr::S()->AddRewardShowCount();
 }
 
@@ -176,14 +175,14 @@ void AdDisplayer::OnAdCloseEvent() {
     ++m_AdIndex;
     const AdHandler* mediated = m_AdInterface->GetAdHandlerByPlatform(kMediationPlatform);
     if (const auto* handler = dynamic_cast<const AdFullScreenHandler*>(mediated)) {
-        m_LineItemID = handler->adEventArgs() ? handler->adEventArgs()->lineItem.tid : "";
+        m_AdArgs = handler->adEventArgs();
     }
     MayAddSecondInterstitial() ? ShowAD() : TryCloseSelfPanel();
 }
 
 bool AdDisplayer::MayAddSecondInterstitial() const {
     const std::string_view name = currentAdName();
-    return !name.empty() && AdsMgr::S()->GetAdInterface(name) && IsNonOrganicInstall() &&
+    return !name.empty() && AdsMgr::S()->GetAdInterface(name) && CustomExtensions::IsAfNonOrganic() &&
            AdsAnalysisMgr::S()->IsSecInterAvaliable();
 }
 

@@ -5,6 +5,7 @@
 #include "ads/display/ad_displayer_builder.h"
 #include "ads/interfaces/ad_interface.h"
 #include "ads/timer_slot.h"
+#include "sdk/mediation/ad.h"
 #include "ui/panels/abstract_panel.h"
 
 namespace Engine {
@@ -79,7 +80,7 @@ private:
     AdInterface* m_AdInterface = nullptr;
     AdPlacement* m_Placement = nullptr;
     /// Of the ad that has closed.
-    std::string m_LineItemID;
+    std::optional<Sdk::AdEventArgs> m_AdArgs;
 };
 
 }  // namespace Dorvi

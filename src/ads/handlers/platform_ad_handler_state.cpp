@@ -13,8 +13,8 @@ constexpr float kPauseSeconds = 35;
 
 PlatformAdHandlerState& PlatformAdHandlerState::Get(std::string_view platform, int adType) {
     // Never freed, like the handlers that point into it.
-    static auto& s_StateMap = *new std::map<std::pair<std::string, int>, PlatformAdHandlerState>;
-    return s_StateMap[{std::string(platform), adType}];
+    static auto& m_StateMap = *new std::map<std::pair<std::string, int>, PlatformAdHandlerState>;
+    return m_StateMap[{std::string(platform), adType}];
 }
 
 void PlatformAdHandlerState::Pause() {

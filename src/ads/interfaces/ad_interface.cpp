@@ -12,8 +12,8 @@
 
 namespace Dorvi {
 
-void SortByEcpm(std::vector<AdHandler*>& handlers) {
-    std::ranges::stable_sort(handlers, std::greater(), &AdHandler::ecpm);
+bool AdHandlerSorter(const AdHandler* a, const AdHandler* b) {
+    return a->ecpm() > b->ecpm();
 }
 
 void AdInterface::InitAdInterface(std::string interfaceName, int adType) {
@@ -39,7 +39,7 @@ void AdInterface::InitAdHandlerList() {
         ProcessNewAdHandler(*handler);
     }
     AfterAdHandlerInit();
-    SortByEcpm(m_AdHandler);
+    std::ranges::stable_sort(m_AdHandler, AdHandlerSorter);
 }
 
 AdHandler* AdInterface::GetAdHandlerByPlatform(std::string_view adPlatform) const {

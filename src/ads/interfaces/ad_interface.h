@@ -29,8 +29,8 @@ public:
     virtual std::string adPlacementID() const = 0;
 };
 
-/// Puts the most valuable first; equals keep their order.
-void SortByEcpm(std::vector<AdHandler*>& handlers);
+/// The order of every list of handlers: the most valuable first.
+bool AdHandlerSorter(const AdHandler* a, const AdHandler* b);
 
 /// One named ad slot: the handlers of all units that carry its name, and one listener for their events. As it stands it
 /// serves splash ads; its subclasses show and load the other kinds.

@@ -15,7 +15,7 @@ constexpr int kEnoughBetterAds = 2;
 }  // namespace
 
 void AdWaterfall::Rebuild() {
-    SortByEcpm(m_AdHandler);
+    std::ranges::stable_sort(m_AdHandler, AdHandlerSorter);
 }
 
 void AdWaterfall::PreLoadAd() {

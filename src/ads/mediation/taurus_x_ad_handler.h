@@ -34,7 +34,8 @@ protected:
     bool DoPreLoadAd() override { return m_Ad || LoadAgain(); }
 
     bool DoShowAd() override {
-        if (m_Ad) m_Ad->Show(this->m_AdInterface->adSceneId());
+        constexpr bool kHasScenes = Format != Sdk::AdFormat::Banner && Format != Sdk::AdFormat::MixFullScreen;
+        if (m_Ad) m_Ad->Show(kHasScenes ? this->m_AdInterface->adSceneId() : "");
         return m_Ad != nullptr;
     }
 

@@ -85,6 +85,10 @@ void TaurusXAdBannerHandler::DoHideAd() {
     m_Ad->Hide();
 }
 
+float TaurusXAdBannerHandler::screenDensity() {
+    return DisplayMetricsUtil::GetScale();
+}
+
 void TaurusXAdBannerHandler::DestryAD() {
     m_IsShowing = false;
     m_Ad.reset();

@@ -43,6 +43,8 @@ public:
     bool isAdReady() const override { return m_AdState != AdState::Failed; }
     void SyncAdPosition() override;
     void DestryAD();
+    /// Pixels to a dp.
+    static float screenDensity();
     std::string ToString() const { return "#SarnipBanner:" + adConfig().id; }
 
 private:

@@ -2,18 +2,13 @@
 
 #include "ads/native/native_ad_view.h"
 #include "engine/scene/fields.h"
-#include "engine/ui/controls/button.h"
 #include "ui/panels/ui_mgr.h"
 
 namespace Dorvi {
 
 void NativeAdPanel::Bind(Fields& fields) {
-    AbstractPanel::Bind(fields);
-    fields("m_AdView", m_AdView)("m_BtnClose", m_BtnClose);
-}
-
-void NativeAdPanel::OnUIInit() {
-    m_BtnClose->onClick.Add(this, &NativeAdPanel::CloseSelfPanel);
+    ClosablePanel::Bind(fields);
+    fields("m_AdView", m_AdView);
 }
 
 void NativeAdPanel::OnPanelOpen(const Args& args) {

@@ -1,27 +1,21 @@
 #pragma once
 
-#include "ui/panels/abstract_panel.h"
-
-namespace Engine {
-class Button;
-}
+#include "services/closable_panel.h"
 
 namespace Dorvi {
 
 class NativeAdView;
 
 /// A native ad on the whole screen. It opens with the handler's name and, optionally, whether to load a new ad.
-class NativeAdPanel final : public AbstractPanel {
+class NativeAdPanel final : public ClosablePanel {
 public:
     BackKeyCodeResult OnBackKeyDown() override { return BackKeyCodeResult::PROCESS_AND_BLOCK; }
     void Bind(Fields& fields) override;
 
 private:
-    void OnUIInit() override;
     void OnPanelOpen(const Args& args) override;
 
     Ref<NativeAdView> m_AdView;
-    Ref<Button> m_BtnClose;
 };
 
 /// The home of native handlers, which must outlive the panels that show their ads.

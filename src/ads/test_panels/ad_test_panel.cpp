@@ -16,14 +16,14 @@
 namespace Dorvi {
 
 void AdTestPanel::Bind(Fields& fields) {
-    AbstractPanel::Bind(fields);
-    fields("m_BtnClose", m_BtnClose)("m_NativeBannerBtn", m_NativeBannerBtn)("m_AdapterToggles", m_AdapterToggles);
+    ClosablePanel::Bind(fields);
+    fields("m_NativeBannerBtn", m_NativeBannerBtn)("m_AdapterToggles", m_AdapterToggles);
     fields("m_BannerInput", m_BannerInput)("m_InterstitialInput", m_InterstitialInput);
     fields("m_RewardVideoInput", m_RewardVideoInput);
 }
 
 void AdTestPanel::OnUIInit() {
-    m_BtnClose->onClick.Add(this, &AdTestPanel::CloseSelfPanel);
+    ClosablePanel::OnUIInit();
     m_NativeBannerBtn->onClick.Add(this, [] { UIMgr::S()->OpenPanel(SDKUI::NativeBannerTestPanel); });
     m_BannerInput->SetText("MainBanner");
     m_InterstitialInput->SetText("MainInternitial");
@@ -47,14 +47,14 @@ void AdTestPanel::InitAdapterToggles() {
 }
 
 void NativeBannerTestPanel::Bind(Fields& fields) {
-    AbstractPanel::Bind(fields);
-    fields("m_BannerView", m_BannerView)("m_MixView", m_MixView)("m_BtnClose", m_BtnClose);
+    ClosablePanel::Bind(fields);
+    fields("m_BannerView", m_BannerView)("m_MixView", m_MixView);
     fields("m_BannerBtn", m_BannerBtn)("m_MixViewBtn", m_MixViewBtn)("m_HideBtn", m_HideBtn);
 }
 
 void NativeBannerTestPanel::OnUIInit() {
+    ClosablePanel::OnUIInit();
     m_MixView->BindAdInterface(kMixViewPlacement);
-    m_BtnClose->onClick.Add(this, &NativeBannerTestPanel::CloseSelfPanel);
     m_BannerBtn->onClick.Add(this, [this] { m_BannerView->ShowAd(kBannerPlacement); });
     m_MixViewBtn->onClick.Add(this, [this] { m_MixView->ShowAd(0, 0, AdPosition::Center); });
     m_HideBtn->onClick.Add(this, &NativeBannerTestPanel::HideAds);

@@ -2,10 +2,9 @@
 
 #include <vector>
 
-#include "ui/panels/abstract_panel.h"
+#include "services/closable_panel.h"
 
 namespace Engine {
-class Button;
 class InputField;
 class Toggle;
 }  // namespace Engine
@@ -16,7 +15,7 @@ class AdBannerView;
 class AdMixViewView;
 
 /// For developers: lists the registered ad adapters, and leads to the test of the ad views.
-class AdTestPanel final : public AbstractPanel {
+class AdTestPanel final : public ClosablePanel {
 public:
     /// The `platformIndex` of the chosen adapter; -1 when there is none.
     int selectedAdapterIndex() const { return m_SelectedAdapterIndex; }
@@ -27,7 +26,6 @@ private:
     void OnUIInit() override;
     void InitAdapterToggles();
 
-    Ref<Button> m_BtnClose;
     Ref<Button> m_NativeBannerBtn;
     Ref<InputField> m_BannerInput;
     Ref<InputField> m_InterstitialInput;
@@ -38,7 +36,7 @@ private:
 };
 
 /// For developers: shows the game's banner and its mixed view through the two view components.
-class NativeBannerTestPanel final : public AbstractPanel {
+class NativeBannerTestPanel final : public ClosablePanel {
 public:
     void Bind(Fields& fields) override;
 
@@ -49,7 +47,6 @@ private:
 
     Ref<AdBannerView> m_BannerView;
     Ref<AdMixViewView> m_MixView;
-    Ref<Button> m_BtnClose;
     Ref<Button> m_BannerBtn;
     Ref<Button> m_MixViewBtn;
     Ref<Button> m_HideBtn;

@@ -52,13 +52,13 @@ void VideoItem::OnClickShow() {
 }
 
 void ADVideoPanel::Bind(Fields& fields) {
-    AbstractPanel::Bind(fields);
+    ClosablePanel::Bind(fields);
     fields("m_ListView", m_ListView)("m_SummaryText", m_SummaryText);
-    fields("m_SummaryBtn", m_SummaryBtn)("m_BtnClose", m_BtnClose);
+    fields("m_SummaryBtn", m_SummaryBtn);
 }
 
 void ADVideoPanel::OnUIInit() {
-    m_BtnClose->onClick.Add(this, &ADVideoPanel::CloseSelfPanel);
+    ClosablePanel::OnUIInit();
     m_SummaryBtn->onClick.Add(this, &ADVideoPanel::ShowSummary);
     m_ListView->SetCellRenderer(
         {this, [this](Node& root, int index) { root.GetComponent<VideoItem>()->SetHandler(*m_Handlers[index]); }});

@@ -2,13 +2,12 @@
 
 #include <vector>
 
+#include "services/closable_panel.h"
 #include "ui/lists/list_item_view.h"
-#include "ui/panels/abstract_panel.h"
 
 namespace Engine {
-class Button;
 class Text;
-}  // namespace Engine
+}
 
 namespace Dorvi {
 
@@ -36,7 +35,7 @@ private:
 };
 
 /// For developers: loads and shows each rewarded-video unit by hand, and sums up the shows of each platform.
-class ADVideoPanel final : public AbstractPanel {
+class ADVideoPanel final : public ClosablePanel {
 public:
     static constexpr std::string_view VIDEO = "Reward0";
 
@@ -50,7 +49,6 @@ private:
     Ref<IUListView> m_ListView;
     Ref<Text> m_SummaryText;
     Ref<Button> m_SummaryBtn;
-    Ref<Button> m_BtnClose;
     std::vector<AdHandler*> m_Handlers;
 };
 

@@ -3,12 +3,12 @@
 #include <cmath>
 
 #include "ads/ads_mgr.h"
-#include "core/device/display_metrics_util.h"
 #include "core/scene/transform_extensions.h"
+#include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/fields.h"
-#include "engine/ui/screen_space.h"
 #include "resources/tables/framework/ad_placement_table.h"
+#include "ui/panels/ui_mgr.h"
 
 namespace Dorvi {
 
@@ -25,7 +25,23 @@ void AdBannerView::Bind(Fields& fields) {
 }
 
 float AdBannerView::DP2Pixel(float dp) {
-    return DisplayMetricsUtil::GetScale() * dp;
+    return CustomExtensions::DP2Pixel(dp);
+}
+
+float AdBannerView::Pixel2DP(float px) {
+    return CustomExtensions::Pixel2DP(px);
+}
+
+Vec3 AdBannerView::Position2ScreenPosition(Vec3 position) {
+    return UIMgr::S()->uiRoot()->uiCamera().WorldToScreenPoint(position);
+}
+
+Vec3 AdBannerView::ScreenPosition2Position(Vec3 screenPosition) {
+    return UIMgr::S()->uiRoot()->uiCamera().ScreenToWorldPoint(screenPosition);
+}
+
+void AdBannerView::DeleteZPosition(Node& t) {
+    CustomExtensions::SetLocalZ(t, 0);
 }
 
 void AdBannerView::OnEnable() {
@@ -69,17 +85,18 @@ void AdBannerView::OnAdLoadEvent() {
 }
 
 AdGridPoint AdBannerView::GetBannerDPPosition() const {
-    const Vec2 center = LocalToScreen(m_CenterRoot ? *m_CenterRoot : node(), {});
+    const Vec3 center = Position2ScreenPosition((m_CenterRoot ? *m_CenterRoot : node()).position());
     const auto cornerOf = [](float pixels, int length) {
-        return static_cast<int>(CustomExtensions::Pixel2DP(pixels) - static_cast<float>(length) / 2);
+        return static_cast<int>(Pixel2DP(pixels) - static_cast<float>(length) / 2);
     };
     return {cornerOf(center.x, m_AdSize.width()), cornerOf(Screen::height() - center.y, m_AdSize.height())};
 }
 
 void AdBannerView::SyncViewSize() {
     const auto halfOf = [](int dp) { return DP2Pixel(static_cast<float>(dp / 2)); };
-    const Vec2 toCorner{-halfOf(m_AdSize.width()), halfOf(m_AdSize.height())};
-    const Vec2 corner = ScreenToLocal(node(), LocalToScreen(node(), {}) + toCorner);
+    const Vec3 toCorner{-halfOf(m_AdSize.width()), halfOf(m_AdSize.height()), 0};
+    const Vec3 corner =
+        node().InverseTransformPoint(ScreenPosition2Position(Position2ScreenPosition(node().position()) + toCorner));
     node().SetSize(Vec2{std::abs(corner.x), std::abs(corner.y)} * 2);
 }
 

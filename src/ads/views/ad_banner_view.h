@@ -20,6 +20,12 @@ public:
     void SetAdSize(AdSize size) { m_AdSize = size; }
 
     static float DP2Pixel(float dp);
+    static float Pixel2DP(float px);
+    /// Between the world and the screen, through the camera of the UI.
+    static Vec3 Position2ScreenPosition(Vec3 position);
+    static Vec3 ScreenPosition2Position(Vec3 screenPosition);
+    /// Puts a node back in its parent's plane.
+    static void DeleteZPosition(Node& t);
 
     std::string adPlacementID() const override { return m_AdPlacementName; }
     void OnAdLoadEvent() override;

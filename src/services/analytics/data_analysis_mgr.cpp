@@ -117,7 +117,7 @@ void DataAnalysisMgr::CustomEventLifeCircleSingle(std::string_view eventID, std:
 }
 
 void DataAnalysisMgr::CustomEventWithDate(std::string_view eventID, std::string_view label, bool max) {
-    const std::string day = InstallDaysString(max);
+    const std::string& day = max ? m_InstallDaysStringMax : m_InstallDaysString;
     CustomEvent(eventID, label.empty() ? day : fmt::format("{0}_{1}", label, day));
 }
 

@@ -131,11 +131,15 @@ private:
     void RecordLogOnLineTimeDaily(int minutes);
     /// Stores today's install day under the key; true when it held an earlier day's.
     bool TurnDay(std::string_view key) const;
-    std::string InstallDaysString(bool max) const;
+
+    static constexpr int m_AnalysisLifeFocusMinsList[] = {1, 2, 3, 5, 10, 20, 30, 60, 120};
 
     std::vector<std::shared_ptr<IDataAnalysisAdapter>> m_Adapters;
     std::set<std::string> m_SingleEventMap;
     int m_InstallDays = 0;
+    /// As labels give the day; the second stops counting at 30.
+    std::string m_InstallDaysString = "0";
+    std::string m_InstallDaysStringMax = "0";
     bool m_IsAdapterInited = false;
 };
 

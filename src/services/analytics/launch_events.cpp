@@ -43,12 +43,10 @@ std::string Numbered(std::string_view name, int number) {
 void DataAnalysisMgr::InitDataAnalysisEnv() {
     const DateTime installDate = InstallDate();
     m_InstallDays = (Clock::Now().date() - installDate).days();
+    m_InstallDaysString = std::to_string(m_InstallDays);
+    m_InstallDaysStringMax = std::to_string(std::min(m_InstallDays, kMaxReportedDay));
     Timer::S()->Post2Really({this, &DataAnalysisMgr::SendLaunchEvents}, kLaunchEventsDelay);
     EventSystem::S()->Register(EngineEventID::OnApplicationFocusChange, {this, &DataAnalysisMgr::OnFocusChanges});
-}
-
-std::string DataAnalysisMgr::InstallDaysString(bool max) const {
-    return std::to_string(max ? std::min(m_InstallDays, kMaxReportedDay) : m_InstallDays);
 }
 
 void DataAnalysisMgr::OnFocusChanges(int, const Args& args) {
@@ -60,7 +58,7 @@ void DataAnalysisMgr::OnFocusChanges(int, const Args& args) {
 void DataAnalysisMgr::SendLaunchEvents(int) {
     CustomEvent("AppStart", "coldLa");
     CustomEventDailySingle("Retain");
-    CustomEventDailySingle("RetainDaily", "Retain_" + InstallDaysString(true), true);
+    CustomEventDailySingle("RetainDaily", "Retain_" + m_InstallDaysStringMax, true);
     RecordLogIn5Days(5);
     RecordLogOut7Days(7);
     RecordLog5In1Day(5);

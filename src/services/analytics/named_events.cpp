@@ -147,8 +147,7 @@ void DataAnalysisMgr::EmbedAbTestLog(string_view des, string_view ab) {
 }
 
 void DataAnalysisMgr::OnAnalysisTimeTickForEvent(int minutes) {
-    constexpr int kAnalysisLifeFocusMins[] = {1, 2, 3, 5, 10, 20, 30, 60, 120};
-    if (std::ranges::count(kAnalysisLifeFocusMins, minutes) == 0) return;
+    if (std::ranges::count(m_AnalysisLifeFocusMinsList, minutes) == 0) return;
     CustomEventLifeCircleSingle("life_time_minute_" + to_string(minutes));
 }
 

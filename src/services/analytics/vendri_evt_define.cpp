@@ -4,33 +4,26 @@
 
 namespace Dorvi {
 
-std::map<std::string, VendriEvtDefine::Counter, std::less<>> VendriEvtDefine::s_PlayerActions;
-
-void VendriEvtDefine::SetPlayerActionInterval(std::string_view type, int interval, bool cleanCount) {
-    const auto [entry, isNew] = s_PlayerActions.try_emplace(std::string(type));
+void VendriEvtDefine::SetPlayerActionInterval(const std::string& type, int interval, bool cleanCount) {
+    const bool isNew = m_PlayerActionEvtIntervals.insert_or_assign(type, interval).second;
     if (!isNew) Log::w("same type has been set already, will update the interval: {0}", type);
-    entry->second.interval = interval;
-    if (cleanCount) entry->second.count = 0;
+    if (cleanCount) m_PlayerActionCounts[type] = 0;
 }
 
-bool VendriEvtDefine::AddPlayerActionCount(std::string_view type, int count) {
-    Counter* counter = Find(type);
-    if (!counter) return false;
-    counter->count += count;
-    if (counter->count < counter->interval) return false;
-    counter->count = 0;
+bool VendriEvtDefine::AddPlayerActionCount(const std::string& type, int count) {
+    if (!HasInterval(type) || (m_PlayerActionCounts[type] += count) < m_PlayerActionEvtIntervals[type]) return false;
+    m_PlayerActionCounts[type] = 0;
     return true;
 }
 
-int VendriEvtDefine::GetActionIntervalFromType(std::string_view type) {
-    const Counter* counter = Find(type);
-    return counter ? counter->interval : 0;
+int VendriEvtDefine::GetActionIntervalFromType(const std::string& type) {
+    return HasInterval(type) ? m_PlayerActionEvtIntervals[type] : 0;
 }
 
-VendriEvtDefine::Counter* VendriEvtDefine::Find(std::string_view type) {
-    if (const auto found = s_PlayerActions.find(type); found != s_PlayerActions.end()) return &found->second;
+bool VendriEvtDefine::HasInterval(const std::string& type) {
+    if (m_PlayerActionEvtIntervals.contains(type)) return true;
     Log::e("call VendriEvt_SetPlayerAction() to set interval first! error type: {0}", type);
-    return nullptr;
+    return false;
 }
 
 }  // namespace Dorvi

@@ -2,7 +2,6 @@
 
 #include <map>
 #include <string>
-#include <string_view>
 
 namespace Dorvi {
 
@@ -16,21 +15,17 @@ enum class PageClickType { to_func, to_page };
 /// Counts the player's actions by type, for events that are sent only every so many times.
 class VendriEvtDefine {
 public:
-    static void SetPlayerActionInterval(std::string_view type, int interval, bool cleanCount);
+    static void SetPlayerActionInterval(const std::string& type, int interval, bool cleanCount);
     /// True when the count has reached the interval, and so starts again.
-    static bool AddPlayerActionCount(std::string_view type, int count);
-    static int GetActionIntervalFromType(std::string_view type);
+    static bool AddPlayerActionCount(const std::string& type, int count);
+    static int GetActionIntervalFromType(const std::string& type);
 
 private:
-    struct Counter {
-        int interval = 0;
-        int count = 0;
-    };
+    /// False comes with an error in the log.
+    static bool HasInterval(const std::string& type);
 
-    /// Null, with an error in the log, for a type without an interval.
-    static Counter* Find(std::string_view type);
-
-    static std::map<std::string, Counter, std::less<>> s_PlayerActions;
+    static inline std::map<std::string, int> m_PlayerActionEvtIntervals;
+    static inline std::map<std::string, int> m_PlayerActionCounts;
 };
 
 }  // namespace Dorvi

@@ -23,15 +23,15 @@ std::string ConfigHandler::ReadTranslated(std::string_view valueName) const {
 }
 
 void TDAppConfigTable::InitConfigHandlerList() {
-    s_ConfigHandlerList.emplace();
+    m_ConfigHandlerList.emplace();
     for (const TDAppConfig* row : dataList()) {
-        if (row->value == "Android" || row->value == "Universal") s_ConfigHandlerList->push_back({row->id});
+        if (row->value == "Android" || row->value == "Universal") m_ConfigHandlerList->push_back({row->id});
     }
 }
 
 const std::vector<ConfigHandler>& TDAppConfigTable::GetConfigHandlerList() {
-    if (!s_ConfigHandlerList) InitConfigHandlerList();
-    return *s_ConfigHandlerList;
+    if (!m_ConfigHandlerList) InitConfigHandlerList();
+    return *m_ConfigHandlerList;
 }
 
 std::optional<ConfigHandler> TDAppConfigTable::GetConfigHandler(std::string_view bundleID) {
@@ -40,14 +40,15 @@ std::optional<ConfigHandler> TDAppConfigTable::GetConfigHandler(std::string_view
     return found != all.end() ? std::optional(*found) : std::nullopt;
 }
 
-std::vector<ConfigHandler> TDAppConfigTable::GetExtensionConfigList() {
-    std::vector<ConfigHandler> others = GetConfigHandlerList();
-    std::erase(others, ConfigHandler{SDKConfig::S()->bundleID()});
-    return others;
+const std::vector<ConfigHandler>& TDAppConfigTable::GetExtensionConfigList() {
+    if (!m_ExtensionConfig) {
+        std::erase(m_ExtensionConfig.emplace(GetConfigHandlerList()), ConfigHandler{SDKConfig::S()->bundleID()});
+    }
+    return *m_ExtensionConfig;
 }
 
 std::optional<ConfigHandler> TDAppConfigTable::GetRandomExtensionConfig() {
-    const std::vector<ConfigHandler> others = GetExtensionConfigList();
+    const std::vector<ConfigHandler>& others = GetExtensionConfigList();
     if (others.empty()) return std::nullopt;
     return others[RandomHelper::Range(0, static_cast<int>(others.size()))];
 }

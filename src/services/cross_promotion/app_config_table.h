@@ -49,16 +49,17 @@ public:
     static std::optional<ConfigHandler> GetConfigHandler(std::string_view bundleID);
 
     /// All but this application.
-    static std::vector<ConfigHandler> GetExtensionConfigList();
+    static const std::vector<ConfigHandler>& GetExtensionConfigList();
     static std::optional<ConfigHandler> GetRandomExtensionConfig();
 
-    /// Has the list made anew.
-    static void Reset() { s_ConfigHandlerList.reset(); }
+    /// Has both lists made anew.
+    static void Reset() { m_ConfigHandlerList = m_ExtensionConfig = std::nullopt; }
 
 private:
     static void InitConfigHandlerList();
 
-    static inline std::optional<std::vector<ConfigHandler>> s_ConfigHandlerList;
+    static inline std::optional<std::vector<ConfigHandler>> m_ConfigHandlerList;
+    static inline std::optional<std::vector<ConfigHandler>> m_ExtensionConfig;
 };
 
 }  // namespace Dorvi

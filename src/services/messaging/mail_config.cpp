@@ -19,17 +19,17 @@ const MailConfig* MailConfig::S() {
 void MailConfig::MapJson(Platform::JsonFields& fields) {
     // The error for a value of the wrong type might quote it, so a password that is no text counts as missing.
     Platform::Json password;
-    fields("mailSender", mailSender)("mailPWD", password)("mailReceiver", mailReceiver);
-    if (password.isString()) mailPWD = password.AsString();
-    fields("enableSSL", enableSSL)("smtpPort", smtpPort)("mailClient", mailClient)("customSmtp", customSmtp);
-    fields("firstProviderSmtp", firstProviderSmtp)("secondProviderSmtp", secondProviderSmtp);
+    fields("mailSender", m_MailSender)("mailPWD", password)("mailReceiver", m_MailReceiver);
+    if (password.isString()) m_MailPWD = password.AsString();
+    fields("enableSSL", m_EnableSSL)("smtpPort", m_SmtpPort)("mailClient", m_MailClient)("customSmtp", m_CustomSmtp);
+    fields("firstProviderSmtp", m_FirstProviderSmtp)("secondProviderSmtp", m_SecondProviderSmtp);
 }
 
 std::string MailConfig::smtpHost() const {
-    switch (mailClient) {
-        case MailClientType::FirstProvider: return firstProviderSmtp;
-        case MailClientType::SecondProvider: return secondProviderSmtp;
-        case MailClientType::CUSTOM: return customSmtp;
+    switch (m_MailClient) {
+        case MailClientType::FirstProvider: return m_FirstProviderSmtp;
+        case MailClientType::SecondProvider: return m_SecondProviderSmtp;
+        case MailClientType::CUSTOM: return m_CustomSmtp;
     }
     return {};
 }

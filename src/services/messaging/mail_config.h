@@ -11,7 +11,8 @@ namespace Dorvi {
 enum class MailClientType { FirstProvider, SecondProvider, CUSTOM };
 
 /// The settings asset of the feedback mail. It ships without an account.
-struct MailConfig {
+class MailConfig {
+public:
     /// Loaded on first use. Null, with an error logged, when there is no such asset.
     static const MailConfig* S();
 
@@ -21,16 +22,25 @@ struct MailConfig {
     std::string smtpHost() const;
 
     /// Also the name to log in with.
-    std::string mailSender;
+    const std::string& mailSender() const { return m_MailSender; }
     /// Never to be logged.
-    std::string mailPWD;
-    std::string mailReceiver;
-    bool enableSSL = true;
-    int smtpPort = 587;
-    MailClientType mailClient = MailClientType::FirstProvider;
-    std::string firstProviderSmtp;
-    std::string secondProviderSmtp;
-    std::string customSmtp;
+    const std::string& mailPWD() const { return m_MailPWD; }
+    const std::string& mailReceiver() const { return m_MailReceiver; }
+    bool enableSSL() const { return m_EnableSSL; }
+    int smtpPort() const { return m_SmtpPort; }
+    MailClientType mailClient() const { return m_MailClient; }
+    const std::string& customSmtp() const { return m_CustomSmtp; }
+
+private:
+    std::string m_MailSender;
+    std::string m_MailPWD;
+    std::string m_MailReceiver;
+    bool m_EnableSSL = true;
+    int m_SmtpPort = 587;
+    MailClientType m_MailClient = MailClientType::FirstProvider;
+    std::string m_FirstProviderSmtp;
+    std::string m_SecondProviderSmtp;
+    std::string m_CustomSmtp;
 };
 
 }  // namespace Dorvi

@@ -18,8 +18,8 @@ void MailMgr::SendFeedbackMail(std::string_view name, std::string_view addr, std
     if (!IsMailConfValid()) return Log::e("MailConfig info missing.");
 
     Platform::Mail mail;
-    mail.from = MailConfig::S()->mailSender;
-    mail.to = MailConfig::S()->mailReceiver;
+    mail.from = MailConfig::S()->mailSender();
+    mail.to = MailConfig::S()->mailReceiver();
     mail.subject = mail.fromName = fmt::format("Feedback from {}", Platform::kProductName);
     mail.body = fmt::format("Name: {}\nEmail: {}\n\nFeedback\n\n{}", name, addr, content);
     mail.attachment = attachmentPath;
@@ -32,8 +32,8 @@ void MailMgr::SendFeedbackMail(std::string_view name, std::string_view addr, std
 
 bool MailMgr::IsMailConfValid() {
     const MailConfig* config = MailConfig::S();
-    return config && !IsInputInvalid(config->mailSender) && !IsInputInvalid(config->mailPWD) &&
-           !IsInputInvalid(config->mailReceiver);
+    return config && !IsInputInvalid(config->mailSender()) && !IsInputInvalid(config->mailPWD()) &&
+           !IsInputInvalid(config->mailReceiver());
 }
 
 bool MailMgr::IsInputInvalid(std::string_view input) {
@@ -42,7 +42,7 @@ bool MailMgr::IsInputInvalid(std::string_view input) {
 
 Platform::SmtpClient MailMgr::GetSmtpClient() {
     const MailConfig& config = *MailConfig::S();
-    return {config.smtpHost(), config.smtpPort, config.enableSSL, config.mailSender, config.mailPWD};
+    return {config.smtpHost(), config.smtpPort(), config.enableSSL(), config.mailSender(), config.mailPWD()};
 }
 
 void MailMgr::Follow(const std::shared_ptr<Platform::MailDelivery>& delivery) {

@@ -14,6 +14,24 @@ constexpr std::string_view kTypeLetters = "FSCNP";
 
 }  // namespace
 
+void writeInt(size_t offset, uint32_t value, std::string& bytes) {
+    writeBytes(BigEndian::Write(value, 4, "int"), offset, bytes);
+}
+
+void writeShort(size_t offset, uint32_t value, std::string& bytes) {
+    writeBytes(BigEndian::Write(value, 2, "short"), offset, bytes);
+}
+
+void writeBytes(std::string_view source, size_t offset, std::string& target) {
+    target.replace(offset, source.size(), source);
+}
+
+uint16_t readShort(size_t offset, std::string_view bytes) {
+    const std::string_view field = bytes.substr(offset, 2);
+    if (field.size() < 2) throw std::out_of_range("A short is cut off by the end of its buffer");
+    return static_cast<uint16_t>(BigEndian::Read(field));
+}
+
 std::string encode(uint32_t mid, uint32_t flag, uint32_t mainid, uint32_t subid, std::string_view body) {
     std::string bytes = BigEndian::Write(mid, 1, "mid");
     bytes += static_cast<char>(static_cast<uint32_t>(MessageType::MSG_REQUEST) << 4 | (flag & MSG_Type_Mask));
@@ -38,7 +56,7 @@ std::optional<Message> decode(std::string_view buffer) {
     message.mid = field(0, 1);
     message.flag = field(1, 1) & MSG_Type_Mask;
     message.mainid = field(2, 1);
-    message.subid = field(3, 2);
+    message.subid = readShort(3, buffer);
     message.route = fmt::format("{}{}{:02X}{:04X}", kTypeLetters[type], message.flag, message.mainid, message.subid);
     message.data = buffer.substr(kHeaderLength);
     return message;

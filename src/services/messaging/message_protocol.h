@@ -28,6 +28,17 @@ namespace MessageProtocol {
 
 inline constexpr uint32_t MSG_Type_Mask = 0x0F;
 
+// For the fields of a message's data. Numbers are big-endian. A write replaces bytes from `offset` on, and grows the
+// buffer where it must. All throw `std::out_of_range` for an offset outside the buffer or a number that does not fit.
+void writeInt(size_t offset, uint32_t value, std::string& bytes);
+void writeShort(size_t offset, uint32_t value, std::string& bytes);
+void writeBytes(std::string_view source, size_t offset, std::string& target);
+uint16_t readShort(size_t offset, std::string_view bytes);
+/// What a text takes on the wire, where it is UTF-8 as it is here.
+inline size_t byteLength(std::string_view msg) {
+    return msg.size();
+}
+
 /// Always a request, with the low four bits of `flag`. Throws `std::out_of_range` when another number does not fit.
 std::string encode(uint32_t mid, uint32_t flag, uint32_t mainid, uint32_t subid, std::string_view body = {});
 

@@ -34,7 +34,7 @@ namespace {
 using Platform::Json;
 
 constexpr std::string_view KEY_LAST_UPDATE_TIME = "k_lpt123";
-constexpr char kRelativePath[] = "config/";
+constexpr char m_RelativePath[] = "config/";
 constexpr auto kDownloadInterval = Platform::TimeSpan::FromHours(3);
 constexpr int kExpectedFileSize = 1000;
 constexpr float kAdPollSeconds = 3;
@@ -52,7 +52,7 @@ std::string AddressOf(std::string_view fileName) {
     if (const auto version = Platform::Trim(AppConfig::S()->resUpdateVersion()); !version.empty()) {
         parts.emplace_back(version);
     }
-    for (std::string& part : Platform::Split(std::string(kRelativePath).append(fileName), '/')) parts.push_back(part);
+    for (std::string& part : Platform::Split(std::string(m_RelativePath).append(fileName), '/')) parts.push_back(part);
     for (std::string& part : parts) part = Platform::EscapeUrl(part);
     return SDKConfig::S()->tableServerUrl + "/" + Platform::Join(parts, "/");
 }
@@ -122,8 +122,9 @@ void RemoteConfigMgr::StartChecker(Action listener) {
 }
 
 void RemoteConfigMgr::OnStepFinish() {
-    constexpr std::array kCheckFuns = {&RemoteConfigMgr::UpdateConfigFile, &RemoteConfigMgr::UpdateRemoteAdConfig};
-    if (++m_CheckIndex < std::ssize(kCheckFuns)) return (this->*kCheckFuns[m_CheckIndex])();
+    static constexpr std::array m_CheckFuns = {&RemoteConfigMgr::UpdateConfigFile,
+                                               &RemoteConfigMgr::UpdateRemoteAdConfig};
+    if (++m_CheckIndex < std::ssize(m_CheckFuns)) return (this->*m_CheckFuns[m_CheckIndex])();
 
     m_CheckIndex = -1;
     std::exchange(m_Listener, nullptr)();
@@ -151,7 +152,7 @@ void RemoteConfigMgr::QueueDownload(const std::string& fileName) {
     const std::string resName = ResPackageHandler::AssetName2ResName(fileName);
     m_ResLoader->Add2Load(resName, {this, &RemoteConfigMgr::OnFileDownloaded});
     dynamic_cast<HotUpdateRes&>(*Ref(ResMgr::FindRes(resName)))
-        .SetUpdateInfo(FilePath::persistentDataPath4Res() + kRelativePath + fileName, AddressOf(fileName),
+        .SetUpdateInfo(FilePath::persistentDataPath4Res() + m_RelativePath + fileName, AddressOf(fileName),
                        kExpectedFileSize, &LooksLikeTable);
 }
 

@@ -15,9 +15,6 @@ using Access = Sdk::SocialNetwork::Access;
 using Dialog = Sdk::SocialNetwork::Dialog;
 using Result = Sdk::SocialNetwork::Result;
 
-constexpr char kReadPermission[] = "public_profile";
-constexpr char kPublishPermission[] = "publish_actions";
-
 Sdk::SocialNetwork& Network() {
     return *Sdk::SocialNetwork::S();
 }
@@ -94,7 +91,7 @@ void FacebookSocialAdapter::OnInitComplete() {
 
 bool FacebookSocialAdapter::havePublishActions() const {
     const auto* token = Network().accessToken();
-    return token && std::ranges::count(token->permissions, kPublishPermission) > 0;
+    return token && std::ranges::count(token->permissions, publishPermissions.front()) > 0;
 }
 
 void FacebookSocialAdapter::PromptForLogin() {
@@ -107,7 +104,7 @@ void FacebookSocialAdapter::PromptForPublishLogin() {
 
 void FacebookSocialAdapter::LogIn(Access access) {
     if (!m_LoginCommand.TryExecute()) return;
-    Network().LogIn(access, {access == Access::Read ? kReadPermission : kPublishPermission},
+    Network().LogIn(access, access == Access::Read ? readPermissions : publishPermissions,
                     {this, [this, access](const Result& result) { OnLoginResult(access, result); }});
 }
 

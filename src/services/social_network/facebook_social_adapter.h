@@ -37,6 +37,9 @@ private:
 /// logged in, and each ends with its "OnFB" event on the bus. Nothing is retried.
 class FacebookSocialAdapter final : public TSingleton<FacebookSocialAdapter> {
 public:
+    static inline const std::vector<std::string> readPermissions = {"public_profile"};
+    static inline const std::vector<std::string> publishPermissions = {"publish_actions"};
+
     void Init();
     /// Also on every return from pause, which gives up the publish state.
     void InitFBSDK();

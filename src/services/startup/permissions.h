@@ -31,9 +31,15 @@ using PermissionListener = Run<const std::string&>;
 
 /// Whom to tell of each kind of answer. Any of them may be empty.
 struct AndroidPermissionCallback {
-    PermissionListener OnPermissionGranted;
-    PermissionListener OnPermissionDenied;
-    PermissionListener OnPermissionDeniedAndDontAskAgain;
+    void OnPermissionGranted(const std::string& name) const { OnPermissionGrantedAction(name); }
+    void OnPermissionDenied(const std::string& name) const { OnPermissionDeniedAction(name); }
+    void OnPermissionDeniedAndDontAskAgain(const std::string& name) const {
+        OnPermissionDeniedAndDontAskAgainAction(name);
+    }
+
+    PermissionListener OnPermissionGrantedAction;
+    PermissionListener OnPermissionDeniedAction;
+    PermissionListener OnPermissionDeniedAndDontAskAgainAction;
 };
 
 /// The runtime-permission plug-in. A request returns at once, and is answered later, once for each permission.

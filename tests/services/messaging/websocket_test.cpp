@@ -29,6 +29,18 @@ TEST_F(ProtocolTest, WritesTheWireFormatAndRefusesWhatDoesNotFit) {
     }
 }
 
+TEST_F(ProtocolTest, FieldsAreWrittenInPlaceAndNeverReadBeyondTheEnd) {
+    std::string data = "abcde";
+    MessageProtocol::writeShort(1, 0x81FF, data);
+    MessageProtocol::writeInt(4, 0x01020304, data);
+    EXPECT_EQ(data,
+              "a\x81\xFF"
+              "d\1\2\3\4");
+    EXPECT_EQ(MessageProtocol::readShort(1, data), 0x81FF);
+    EXPECT_THROW(MessageProtocol::readShort(7, data), std::out_of_range);
+    EXPECT_THROW(MessageProtocol::writeShort(0, 0x10000, data), std::out_of_range);
+}
+
 TEST_F(ProtocolTest, ReadsMessagesAndDropsBrokenOnes) {
     const Message message = MessageProtocol::decode("\xfd\x4c\x9a\x80\x03hi").value();
     EXPECT_EQ(message.type, MessageType::MSG_PUSH);

@@ -31,7 +31,8 @@ protected:
 
     std::vector<std::string> Ranking() const {
         std::vector<std::string> rows;
-        for (const auto& user : m_Network.allGamerUserInfoList()) rows.push_back(fmt::format("{} {}", user->rank, user->userID));
+        for (const auto& user : m_Network.allGamerUserInfoList())
+            rows.push_back(fmt::format("{} {}", user->rank, user->userID));
         return rows;
     }
 
@@ -39,7 +40,8 @@ protected:
     int LoadPhoto(const std::string& address) {
         int width = -1;
         const Ref<ResLoader> loader = ResLoader::Allocate();
-        loader->Add2Load("FBPhoto:" + address, [&](bool ok, IRes& res) { width = ok ? res.assetAs<Texture>()->width() : 0; });
+        loader->Add2Load("FBPhoto:" + address,
+                         [&](bool ok, IRes& res) { width = ok ? res.assetAs<Texture>()->width() : 0; });
         loader->LoadAsync();
         RunUntil([&] { return width >= 0; });
         loader->Recycle2Cache();
@@ -150,7 +152,8 @@ TEST_F(SocialNetworkTest, AMalformedReplyIsAFailureThatChangesNothing) {
     StartServices();
     const HeardEvents ranked(SDKEventID::OnFBRefreshRankScoreEvent);
     ExpectError("Graph request failed");
-    for (const char* body : {"", "null", R"({"data": 1})", R"({"data": [{"score": 1, "user": {"id": "a"}}, {"score": "x"}]})"}) {
+    for (const char* body :
+         {"", "null", R"({"data": 1})", R"({"data": [{"score": 1, "user": {"id": "a"}}, {"score": "x"}]})"}) {
         m_Network.RefreshRankScore(30);
         sdk.answer({.body = body});
         EXPECT_FALSE(ranked.all.back()[0].As<bool>()) << body;
@@ -166,7 +169,7 @@ TEST_F(SocialNetworkTest, TheLoginPanelOffersARetryAfterAFailure) {
     auto& sdk = Sdk::SocialNetwork::Replace<ManualNetwork>();
     StartServices();
     Open(SDKUI::FBLoginPanel);
-    EXPECT_FALSE(IsShown(SDKUI::FBLoginPanel, "m_CloseButton") || IsShown(SDKUI::FBLoginPanel, "m_RetryButton"));
+    EXPECT_FALSE(IsShown(SDKUI::FBLoginPanel, "m_BtnClose") || IsShown(SDKUI::FBLoginPanel, "m_RetryButton"));
     ExpectError("refused");
     ExpectError("#Facebook Not Logged In");
     sdk.answer({"refused"});
@@ -193,7 +196,7 @@ TEST_F(SocialNetworkTest, ThePanelsLogInRankAndLogOut) {
     RunFrames(5);
     EXPECT_EQ(TextOf(SDKUI::FBPlayerInfoPanel, "m_RankLabel"), "5");
     EXPECT_EQ(Target(SDKUI::FBPlayerInfoPanel, "m_HighQualityPhoto").GetComponent<RawImage>()->preferredWidth(), 256);
-    Tap(SDKUI::FBPlayerInfoPanel, "m_CloseButton");
+    Tap(SDKUI::FBPlayerInfoPanel, "m_BtnClose");
 
     FBHelper::S()->Logout();
     ASSERT_TRUE(UntilOpen(SDKUI::FBLogoutPanel));

@@ -1,6 +1,7 @@
 #include "services/startup/sdk_mgr.h"
 
 #include "platform/files/file.h"
+#include "platform/text/strings.h"
 #include "sdk/cloud/cloud.h"
 #include "sdk/device/permissions.h"
 #include "sdk/local/answers.h"
@@ -55,6 +56,21 @@ TEST_F(SDKMgrTest, TheFirstAnswerOfAnyKindStartsEverythingOnce) {
     EXPECT_EQ(Recorded("notifications", "channel").size(), 1u);
 }
 
+TEST_F(SDKMgrTest, TheServicesStartInTheirOrder) {
+    AdSystemHooks::S().init = [] { Sdk::Journal::Record("ads", "init"); };
+    auto& permissions = Sdk::Permissions::Replace<ManualPermissions>();
+    StartServices();
+    permissions.answer("any", Answer::Granted);
+
+    std::vector<std::string> started;
+    for (const std::string& line : Platform::Split(Platform::Trim(*Platform::ReadFile(Sdk::Journal::path())), '\n')) {
+        const std::string sdk = Platform::Json::Parse(line)["sdk"].AsString();
+        if (started.empty() || started.back() != sdk) started.push_back(sdk);
+    }
+    EXPECT_THAT(started, testing::ElementsAre("appsflyer", "talkingData", "tenjinData", "rangers", "embed",
+                                              "gameanalysis", "crash_reporter", "notifications", "rewards", "ads"));
+}
+
 TEST_F(SDKMgrTest, AdsAreLoadedOnlyWhenTheTablesAre) {
     SDKMgr::S()->Init();
     RunFrames(5);
@@ -87,6 +103,11 @@ TEST_F(SDKMgrTest, KeysReachNeitherTheLogNorTheJournal) {
     config.appsflyerConfig.isDebugMode = true;
     config.gaConfig.setting.Set("key", "SECRET");
     StartServices();
+    config.embedsdkConfig.enableAF = config.embedsdkConfig.isDebugMode = true;
+    config.embedsdkConfig.afAppKey = "SECRET";
+    DataAnalysisMgr::S()->InitSupplement();
+    RunFrames(2);
+    EXPECT_EQ(Recorded("appsflyer", "start").size(), 2u) << "by its own adapter, and then by the publisher's";
     EXPECT_EQ(m_Log.Count("SECRET"), 0);
     EXPECT_THAT(*Platform::ReadFile(Sdk::Journal::path()), testing::Not(testing::HasSubstr("SECRET")));
 }
@@ -99,7 +120,8 @@ TEST_F(SDKMgrTest, APermissionIsAskedForOnlyWhenItIsMissing) {
     CustomExtensions::RequestPermission("p", note('+'), nullptr, note('!'));
     EXPECT_THAT(permissions.asked, testing::ElementsAre("p"));
 
-    for (const Answer answer : {Answer::Granted, Answer::Denied, Answer::DeniedForGood}) permissions.answer("p", answer);
+    for (const Answer answer : {Answer::Granted, Answer::Denied, Answer::DeniedForGood})
+        permissions.answer("p", answer);
     EXPECT_EQ(heard, "+p!p");
 }
 

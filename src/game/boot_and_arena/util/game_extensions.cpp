@@ -5,12 +5,11 @@
 
 #include "ads/ad_calls.h"
 #include "ads/ads_mgr.h"
+#include "core/device/device_extensions.h"
 #include "game/boot_and_arena/util/util_tools.h"
 #include "game/define.h"
 #include "platform/big_integer.h"
-#include "platform/preferences.h"
 #include "platform/text/numbers.h"
-#include "platform/text/strings.h"
 
 namespace Tallowin::Game::GameExtensions {
 namespace {
@@ -42,8 +41,7 @@ bool IsMixViewAdReady(const std::string& adPlacement) {
 }
 
 bool IsAfNonOrganic() {
-    const std::string attribution = Platform::Preferences::GetString("AppsFlyerAttr");
-    return Platform::EqualsIgnoreCase(Platform::Trim(attribution), "non-organic");
+    return CustomExtensions::IsAfNonOrganic();
 }
 
 std::string GetTmpSprite01Sum(int sum) {

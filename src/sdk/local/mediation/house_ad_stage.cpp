@@ -41,7 +41,8 @@ HouseAdStage& HouseAdStage::S() {
 }
 
 bool HouseAdStage::isBannerShowing() {
-    return s_Stage && std::ranges::any_of(s_Stage->m_Views->GetComponentsInChildren<HouseAd>(), [](const HouseAd* view) {
+    return s_Stage &&
+           std::ranges::any_of(s_Stage->m_Views->GetComponentsInChildren<HouseAd>(), [](const HouseAd* view) {
                return view->format() == AdFormat::Banner && !view->isDestroyed();
            });
 }
@@ -68,7 +69,10 @@ void HouseAdStage::Place(HouseAd& view, AdAnchor anchor, Vec2 offsetDp, Vec2 siz
     node.SetAnchors(point, point);
     node.SetPivot(point);
     node.SetLocalScale(Vec3::All(scale));
-    node.SetAnchoredPosition(ToPixels(offsetDp) * Vec2{1, -1});
+    // A banner of other proportions than its room stands in the middle of it.
+    const bool isCentred = view.format() == AdFormat::Banner && room.x > 0 && room.y > 0;
+    const Vec2 slack = isCentred ? Vec2{std::min(room.x, Screen::width()), room.y} - node.size() * scale : Vec2{};
+    node.SetAnchoredPosition(ToPixels(offsetDp) * Vec2{1, -1} + slack * (Vec2{0.5f, 0.5f} - point));
 }
 
 void HouseAdStage::Bind(Fields& fields) {

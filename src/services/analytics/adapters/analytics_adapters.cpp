@@ -289,13 +289,13 @@ public:
     EmbedSDKAdapter() : AnalyticsAdapter("embed", Priority::Configured) {}
 
 private:
-    static constexpr string_view kEmbedIgnore[] = {Define::W_AD_IMP,           Define::INTERSTITIAL_IPU,
-                                                   Define::REWARD_VIDEO_IPU,   Define::MIXVIEW_VIDEO_IPU,
-                                                   Define::AD_DISPLAY,         Define::REWARD_VIDEO_STATE,
-                                                   Define::INTERSTITIAL_STATE, Define::IMPRESSION_VIDEO,
-                                                   Define::IMPRESSION_MIXVIEW, Define::IMPRESSION_INTERSTITIAL,
-                                                   Define::PANEL_EVENT,        Define::SINGLE_PANEL_EVENT,
-                                                   Define::DOWNLOAD_APP};
+    static constexpr string_view m_LstEmbedIgnore[] = {Define::W_AD_IMP,           Define::INTERSTITIAL_IPU,
+                                                       Define::REWARD_VIDEO_IPU,   Define::MIXVIEW_VIDEO_IPU,
+                                                       Define::AD_DISPLAY,         Define::REWARD_VIDEO_STATE,
+                                                       Define::INTERSTITIAL_STATE, Define::IMPRESSION_VIDEO,
+                                                       Define::IMPRESSION_MIXVIEW, Define::IMPRESSION_INTERSTITIAL,
+                                                       Define::PANEL_EVENT,        Define::SINGLE_PANEL_EVENT,
+                                                       Define::DOWNLOAD_APP};
 
     bool Start() override {
         if (config().enableAF && !config().afAppKey.empty()) {
@@ -319,7 +319,7 @@ private:
                        Merged(RevenueParams(eventID, value, "label", label), ToText(dic.value_or(ValueMap()))));
     }
     void CustomEventDic(string_view eventID, const TextMap& dic) override {
-        if (std::ranges::count(kEmbedIgnore, eventID) == 0) Sdk::Embed::S()->LogEvent(eventID, ToParams(dic));
+        if (std::ranges::count(m_LstEmbedIgnore, eventID) == 0) Sdk::Embed::S()->LogEvent(eventID, ToParams(dic));
     }
 
     void AddIgnoreEvent(string_view adapterClassName, std::span<const std::string> eventIDs) override {

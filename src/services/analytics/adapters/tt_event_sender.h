@@ -18,8 +18,8 @@ public:
     static void TTEventSendV3(std::string_view /*eventName*/, const TextMap&) {}
 
 private:
-    static inline bool s_HasFetchLibraIos = false;
-    static inline std::map<std::string, std::string, std::less<>> s_ABConfDic;
+    static inline bool m_HasFetchLibraIos = false;
+    static inline std::map<std::string, std::string, std::less<>> m_ABConfDic;
 };
 
 }  // namespace Dorvi

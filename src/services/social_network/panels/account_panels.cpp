@@ -45,7 +45,7 @@ void FBLoginPanel::Show(Stage stage) {
     m_Waiting->SetActive(stage == Stage::Waiting);
     m_Done->SetActive(stage == Stage::Done);
     m_Failed->SetActive(stage == Stage::Failed);
-    m_CloseButton->node().SetActive(stage == Stage::Failed);
+    m_BtnClose->node().SetActive(stage == Stage::Failed);
 }
 
 void FBLogoutPanel::Bind(Fields& fields) {
