@@ -16,7 +16,7 @@
 #include "ui/panels/built_in/float_message.h"
 #include "ui/panels/registry/ui_data_table.h"
 #include "ui/panels/ui_mgr.h"
-#include "ui/tools/ui_probe.h"
+#include "ui/tools/ui_tools.h"
 
 namespace Tallowin::Game {
 namespace {
@@ -105,7 +105,7 @@ void CheckTarget(const Node& node) {
 bool CheckLayout(Node& root) {
     bool saysPlayMoney = false;
     root.ForEachNode([&](Node& node) {
-        if (!UIProbe::IsShown(node)) return;
+        if (!UITools::IsShown(&node)) return;
         if (const auto* text = node.GetComponent<Text>(); text && text->enabled() && !text->text().empty()) {
             CheckText(*text);
             saysPlayMoney |= text->text() == TDLanguageTable::Get("PlayMoney");
