@@ -16,7 +16,8 @@ struct Funnel {
     std::string_view success;
 };
 
-constexpr Funnel kRewardFunnel{"c_ads_reward_click", {"c_rewardvido_ready", "c_ads_reward_ready"}, "c_ads_reward_succeed"};
+constexpr Funnel kRewardFunnel{
+    "c_ads_reward_click", {"c_rewardvido_ready", "c_ads_reward_ready"}, "c_ads_reward_succeed"};
 constexpr Funnel kInterFunnel{"c_ads_inter_cilck", {"c_inter_ready", "c_ads_inter_ready"}, "c_ads_inter_success"};
 
 Action m_AdShowCommonCallback;

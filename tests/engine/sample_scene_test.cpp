@@ -18,7 +18,8 @@ using SampleSceneTest = Testing::EngineTest;
 
 /// The whole engine at once, from a template. It leaves its picture in the build folder, to be looked at.
 TEST_F(SampleSceneTest, TouchesDropBallsIntoABoxAndScrollAList) {
-    Node& scene = Build(Platform::ReadFile(Testing::SourceFolder() / "tests/engine/sample_scene.template.json").value());
+    Node& scene =
+        Build(Platform::ReadFile(Testing::SourceFolder() / "tests/engine/sample_scene.template.json").value());
     Node &balls = *scene.Find("Balls"), &ui = *scene.Find("UI/Canvas"), &rows = *ui.Find("List/Rows");
     while (rows.childCount() < 12) {
         Text& label = *rows.child(0).Instantiate(&rows).GetComponentInChildren<Text>();

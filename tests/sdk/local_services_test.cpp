@@ -41,7 +41,8 @@ TEST_F(LocalServicesTest, TheJournalStaysBoundedAndKeepsTheLatestLines) {
     for (int i = 0; i < 10; ++i) Journal::Record("sdk", "big", {{"i", i}, {"filler", filler}});
 
     std::uintmax_t total = 0;
-    for (const auto& file : std::filesystem::directory_iterator(Journal::path().parent_path())) total += file.file_size();
+    for (const auto& file : std::filesystem::directory_iterator(Journal::path().parent_path()))
+        total += file.file_size();
     EXPECT_LE(total, 2 * Journal::kMaxBytes);
     EXPECT_EQ(Testing::Recorded("sdk", "big").back()["i"], Json(9));
 }
@@ -55,7 +56,8 @@ TEST_F(LocalServicesTest, AJournalThatCannotBeWrittenWarnsOnce) {
 }
 
 TEST_F(LocalServicesTest, SettingsThatDoNotFitAreRefusedByName) {
-    for (const auto& [name, value] : Json::Object{{"install", "free"}, {"adFill", 1}, {"adSeconds", -1}, {"keyValues", 3}}) {
+    for (const auto& [name, value] :
+         Json::Object{{"install", "free"}, {"adFill", 1}, {"adSeconds", -1}, {"keyValues", 3}}) {
         Engine::Settings::SetPatch(Json::Object{{"LocalServices", Json::Object{{name, value}}}});
         EXPECT_THAT(&LocalServices::S, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(name)));
     }

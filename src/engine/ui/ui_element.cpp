@@ -54,11 +54,12 @@ void UIElement::Play(bool visible, bool instant) {
 
     const auto setPresence = [this](float presence) { m_Presence = presence; };
     const Ease showEase = m_Style == Style::Spring ? Ease::OutBack : Ease::OutCubic;
-    const Tween tween = Tweens::Number(*this, m_Presence, visible ? 1 : 0, visible ? kShowSeconds : kHideSeconds, setPresence)
-                            .SetEase(visible ? showEase : Ease::InQuad)
-                            .SetUnscaledTime()
-                            .SetOwner(m_Animation)
-                            .OnComplete({this, [this, visible] { (visible ? onInAnimationsFinish : onOutAnimationsFinish)(); }});
+    const Tween tween =
+        Tweens::Number(*this, m_Presence, visible ? 1 : 0, visible ? kShowSeconds : kHideSeconds, setPresence)
+            .SetEase(visible ? showEase : Ease::InQuad)
+            .SetUnscaledTime()
+            .SetOwner(m_Animation)
+            .OnComplete({this, [this, visible] { (visible ? onInAnimationsFinish : onOutAnimationsFinish)(); }});
     (visible ? onInAnimationsStart : onOutAnimationsStart)();
     if (instant) tween.Complete();
 }

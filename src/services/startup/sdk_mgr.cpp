@@ -9,10 +9,10 @@
 #include "services/rewards/rich_ox_mgr.h"
 #include "services/social/notification_mgr.h"
 #include "services/social/social_mgr.h"
+#include "services/social_network/facebook_social_adapter.h"
 #include "services/startup/ad_system_hooks.h"
 #include "services/startup/bugly_mgr.h"
 #include "services/startup/permissions.h"
-#include "services/social_network/facebook_social_adapter.h"
 
 namespace Dorvi {
 

@@ -34,8 +34,8 @@ TEST_F(UIDrawingTest, SpritesSortAmongCanvasesAndMasksAndGroupsReachIntoNestedOn
 TEST_F(UIDrawingTest, AFilledImageShowsItsShareFromItsOrigin) {
     Image& image = Add<Image>(R"({"size": [200, 200], "components": {"Image": {"fillAmount": 0.3}}})");
     const std::tuple<Image::Fill, Vec2, Vec2> cases[] = {
-        {Image::Fill::Left, {-45, 0}, {-35, 0}},      {Image::Fill::Right, {45, 0}, {35, 0}},
-        {Image::Fill::Bottom, {0, -45}, {0, -35}},    {Image::Fill::Top, {0, 45}, {0, 35}},
+        {Image::Fill::Left, {-45, 0}, {-35, 0}},     {Image::Fill::Right, {45, 0}, {35, 0}},
+        {Image::Fill::Bottom, {0, -45}, {0, -35}},   {Image::Fill::Top, {0, 45}, {0, 35}},
         {Image::Fill::Radial, {90, -20}, {90, -40}},
     };
     for (const auto& [fill, inside, outside] : cases) {

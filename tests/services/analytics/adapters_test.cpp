@@ -23,8 +23,8 @@ protected:
     /// `expected` has the parameters by SDK, and lacks the SDKs that must not have got the event.
     static void ExpectEvent(std::string_view event, std::string_view expected) {
         Json got = Json::Object();
-        for (const char* sdk : {"appsflyer", "facebook", "firebase", "gameanalysis", "rangers", "talkingData",
-                                "tenjinData", "embed"}) {
+        for (const char* sdk :
+             {"appsflyer", "facebook", "firebase", "gameanalysis", "rangers", "talkingData", "tenjinData", "embed"}) {
             for (const Json& params : Testing::Recorded(sdk, event)) got.Set(sdk, params);
         }
         EXPECT_TRUE(got == Json::Parse(expected)) << event << ": " << got.Dump();
@@ -39,7 +39,8 @@ TEST_F(AnalyticsAdaptersTest, EachSdkGetsALabelInItsOwnForm) {
         "rangers": {"null": "null"}, "talkingData": {}, "tenjinData": {}, "embed": {}})");
 
     m_Hub.CustomEventWithAppsflyer("number", 2.5f);
-    ExpectEvent("number", R"({"appsflyer": {"description": "2.5"}, "facebook": {"fb_description": "2.5", "_valueToSum": 1},
+    ExpectEvent("number",
+                R"({"appsflyer": {"description": "2.5"}, "facebook": {"fb_description": "2.5", "_valueToSum": 1},
         "firebase": {"description": "2.5"}, "gameanalysis": {"value": 2.5}, "rangers": {"label": 2.5},
         "talkingData": {"_label": "2.5"}, "tenjinData": {"value": "2.5"}, "embed": {"label": "2.5"}})");
 
@@ -84,7 +85,8 @@ TEST_F(AnalyticsAdaptersTest, LevelsReachTheSdksThatKnowThem) {
 using AnalyticsCatalogueTest = Testing::ServicesTest;
 
 TEST_F(AnalyticsCatalogueTest, NetworksAreRenumbered) {
-    for (const auto& [embed, own] : {std::pair{0, 37}, {2, 2}, {8, 6}, {9, 37}, {32, 40}, {39, 37}, {40, 37}, {-1, 37}}) {
+    for (const auto& [embed, own] :
+         {std::pair{0, 37}, {2, 2}, {8, 6}, {9, 37}, {32, 40}, {39, 37}, {40, 37}, {-1, 37}}) {
         EXPECT_EQ(DataAnalysisDefine::GetPlatformIndexByZasdkIndex(embed), own) << embed;
     }
 }
@@ -98,7 +100,8 @@ TEST_F(AnalyticsCatalogueTest, TheFirstRatioOfALanguageWins) {
 
 TEST_F(AnalyticsCatalogueTest, AnActionIsDueAtEachInterval) {
     VendriEvtDefine::SetPlayerActionInterval("tap", 3, false);
-    for (const bool isDue : {false, false, true, false}) EXPECT_EQ(VendriEvtDefine::AddPlayerActionCount("tap", 1), isDue);
+    for (const bool isDue : {false, false, true, false})
+        EXPECT_EQ(VendriEvtDefine::AddPlayerActionCount("tap", 1), isDue);
     ExpectError("error type: swipe");
     EXPECT_FALSE(VendriEvtDefine::AddPlayerActionCount("swipe", 99));
 }

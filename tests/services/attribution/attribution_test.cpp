@@ -24,8 +24,9 @@ TEST_F(AttributionTest, TheFirstConversionFixesTheInstall) {
     Sdk::LocalServices::S().install = "organic";
     StartServices();
     EXPECT_FALSE(InstallReferrerMgr::S()->isNonOrganicUser());
-    EXPECT_THAT(Testing::ReportedEvents(), ElementsAre("start", testing::StartsWith("g_attribute_get_time:"),
-                                                       "AppsFlyerAttribute:organic", "AFAttribute_MediaSource:uncatched"));
+    EXPECT_THAT(Testing::ReportedEvents(),
+                ElementsAre("start", testing::StartsWith("g_attribute_get_time:"), "AppsFlyerAttribute:organic",
+                            "AFAttribute_MediaSource:uncatched"));
     Testing::ClearJournal();
     const Testing::HeardEvents fetched(SDKEventID::OnAFStatusFetched);
 

@@ -43,7 +43,11 @@ TEST_F(CrossPromotionTest, ThePanelListsTheShippedApplications) {
     UIDataTable::AddPanelData(SDKUI::CrossExtensionPanel, nullptr, "CrossExtensionPanel");
     Open(SDKUI::CrossExtensionPanel);
     RunFrames();
-    Tap(*Target(SDKUI::CrossExtensionPanel, "m_ListView").GetComponentsInChildren<Button>().at(1)->node().Find("Label"));
+    Tap(*Target(SDKUI::CrossExtensionPanel, "m_ListView")
+             .GetComponentsInChildren<Button>()
+             .at(1)
+             ->node()
+             .Find("Label"));
     EXPECT_EQ(LastRecorded("share", "open_url"), R"({"url":"market://details?id=org.example.starhopper"})");
     EXPECT_EQ(Testing::ReportedEvents().back(), "CrossExt:org.example.starhopper");
 }

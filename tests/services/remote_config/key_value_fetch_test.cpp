@@ -73,7 +73,8 @@ TEST_F(KeyValueFetchTest, GarbageIsLoggedAndNotDelivered) {
 }
 
 TEST_F(KeyValueFetchTest, ASilentServerTimesOut) {
-    const LoopbackServer server([](const auto&) { return LoopbackServer::Reply{.delivery = LoopbackServer::Delivery::Never}; });
+    const LoopbackServer server(
+        [](const auto&) { return LoopbackServer::Reply{.delivery = LoopbackServer::Delivery::Never}; });
     Platform::HttpRequest request = CustomExtensions::GetRequestHelper_GetRemoteConf("app", "k", "all", server.Url());
     // The time-out runs in true seconds, which a test can't afford.
     EXPECT_EQ(std::exchange(request.timeoutSeconds, 0.05), 15);

@@ -53,8 +53,7 @@ TEST_F(RemoteConfigTest, TheDailyTopicChangesWithTheMonthToo) {
 
 TEST_F(RemoteConfigTest, VersionsCompareNumberByNumber) {
     SDKConfig::S()->bundleIDAndroid = "me";
-    for (const auto& [version, isNewer] :
-         {std::pair{"999", true}, {"0.99", false}, {"", false}}) {
+    for (const auto& [version, isNewer] : {std::pair{"999", true}, {"0.99", false}, {"", false}}) {
         TDAppConfigTable::Parse(TableText("Id,Value", {"me,Android", std::string("me.version,") + version}));
         EXPECT_EQ(RemoteConfigMgr::CheckAppHasNewVersion(), isNewer) << version;
     }

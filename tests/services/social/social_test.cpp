@@ -1,5 +1,5 @@
-#include "services/social/device_social_adapters.h"
 #include "resources/tables/framework/social_adapter_table.h"
+#include "services/social/device_social_adapters.h"
 #include "services/social/notification_mgr.h"
 #include "services/social/open_url.h"
 #include "services/social/rate_mgr.h"
@@ -65,8 +65,9 @@ TEST_F(SocialTest, OnlyWebAndMarketAddressesAreOpened) {
 }
 
 TEST_F(SocialTest, RandomTextsPreferThePlayersLanguage) {
-    TDSocialAdapterTable::Parse(Testing::TableText(
-        "Id,Param1", {"tippt_Count,2", "tippt_0,a", "tippt_1,b", "tip_Count,1", "tip_0,c", "joke_Count,1", "joke_0,d", "gap_Count,1"}));
+    TDSocialAdapterTable::Parse(
+        Testing::TableText("Id,Param1", {"tippt_Count,2", "tippt_0,a", "tippt_1,b", "tip_Count,1", "tip_0,c",
+                                         "joke_Count,1", "joke_0,d", "gap_Count,1"}));
     std::set<std::string> tips;
     for (int i = 0; i < 60; ++i) tips.insert(m_Social.GetRandomLanguageConfig("tip").value());
     EXPECT_THAT(tips, testing::ElementsAre("a", "b"));

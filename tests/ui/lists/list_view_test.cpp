@@ -39,8 +39,10 @@ protected:
 
     /// A list in the middle of the screen, whose renderer notes the rows that it is asked for.
     IUListView& Make(std::string_view type, std::string_view fields, int count, Vec2 size = {700, 500}) {
-        m_List = Add<IUListView>(fmt::format(R"({{"size": [{}, {}], "children": [{{"name": "Port", "anchor": "stretch"}}],
-            "components": {{"{}": {{"needMask": true, {}}}}}}})", size.x, size.y, type, fields));
+        m_List =
+            Add<IUListView>(fmt::format(R"({{"size": [{}, {}], "children": [{{"name": "Port", "anchor": "stretch"}}],
+            "components": {{"{}": {{"needMask": true, {}}}}}}})",
+                                        size.x, size.y, type, fields));
         m_List->SetCellRenderer([this](Node&, int row) { m_Rendered.push_back(row); });
         m_List->SetDataCount(count);
         return *m_List;

@@ -41,9 +41,9 @@ void OverWall::CheckGameOver(const Node& other) {
     if (!isWarning()) return StartWarning();
 
     CallBack = {this, [this] {
-                      isCanChecek = true;
-                      m_OverWall->node().SetActive(false);
-                  }};
+                    isCanChecek = true;
+                    m_OverWall->node().SetActive(false);
+                }};
     isCanChecek = false;
     OpenFailPanel();
 }

@@ -70,8 +70,7 @@ void ParticleCtrller::OnUpdate() {
 
 float ParticleCtrller::MeasureLifetime() const {
     float longestClip = 0;
-    for (const auto& animator : particle_animations)
-        longestClip = std::max(longestClip, animator->longestClipLength());
+    for (const auto& animator : particle_animations) longestClip = std::max(longestClip, animator->longestClipLength());
     float delay = 0;
     float length = 0;
     for (const auto& system : particle_systems) {

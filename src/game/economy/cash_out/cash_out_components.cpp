@@ -10,7 +10,8 @@
 namespace Tallowin::Game {
 
 void RegisterCashOutComponents() {
-    ComponentRegistry::Add<PaypalPanel, LastStepPanel, RealNamePanel, GetOrderPanel, CashWithDrawPanel, CashWithDrawItem>();
+    ComponentRegistry::Add<PaypalPanel, LastStepPanel, RealNamePanel, GetOrderPanel, CashWithDrawPanel,
+                           CashWithDrawItem>();
 }
 
 }  // namespace Tallowin::Game

@@ -40,7 +40,8 @@ std::string BalanceLine() {
 }
 
 std::string CashOutButtonText(int amount) {
-    return TDLanguageTable::Get(CashOrder::CanAfford(amount) ? "RealNamePanel_desc02" : "DiamondWithdrawPanel_btn_desc01");
+    return TDLanguageTable::Get(CashOrder::CanAfford(amount) ? "RealNamePanel_desc02"
+                                                             : "DiamondWithdrawPanel_btn_desc01");
 }
 
 }  // namespace Tallowin::Game

@@ -1,8 +1,8 @@
 #include "game/economy/check_in/daily_check_in_item.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
+
+#include <fmt/core.h>
 
 #include "core/util/helper.h"
 #include "engine/scene/fields.h"
@@ -18,7 +18,9 @@ namespace Tallowin::Game {
 namespace {
 
 bool HasEntry(const RewardConfig& config, int index) {
-    const auto reaches = [index](const std::string& list) { return index < std::ssize(Helper::String2ListInt(list, "|")); };
+    const auto reaches = [index](const std::string& list) {
+        return index < std::ssize(Helper::String2ListInt(list, "|"));
+    };
     return reaches(config.DailyCheckIn_Day) && reaches(config.DailyCheckIn_Reward);
 }
 

@@ -1,8 +1,8 @@
 #include "game/economy/check_in/daily_check_in_panel.h"
 
-#include <fmt/core.h>
-
 #include <algorithm>
+
+#include <fmt/core.h>
 
 #include "engine/scene/fields.h"
 #include "engine/ui/controls/button.h"

@@ -8,7 +8,8 @@
 namespace Tallowin::Game {
 
 void RegisterSkinComponents() {
-    ComponentRegistry::Add<DiamondPanel, MobDiamondsWithdrawPanel, DiamondWithdrawItemToggle, MobSkinItem, SkinSelectPanel, SkinSelectItem>();
+    ComponentRegistry::Add<DiamondPanel, MobDiamondsWithdrawPanel, DiamondWithdrawItemToggle, MobSkinItem,
+                           SkinSelectPanel, SkinSelectItem>();
 }
 
 }  // namespace Tallowin::Game

@@ -7,7 +7,6 @@
 
 namespace Sdk {
 
-
 class LocalMediation;
 
 /// What the local ads of every format share: loading, and telling of events one a frame, in the order they happened.
