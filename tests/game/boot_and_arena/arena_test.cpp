@@ -5,6 +5,7 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/ui/controls/input_field.h"
 #include "game/boot_and_arena/arena/ball_base.h"
 #include "game/boot_and_arena/arena/ball_mgr.h"
 #include "game/boot_and_arena/effects/com_bo_base.h"
@@ -14,7 +15,11 @@
 #include "game/boot_and_arena/pools/autumn_pool_mgr.h"
 #include "game/boot_and_arena/save/player_info_mgr.h"
 #include "game/economy/rewards/reward_type.h"
+#include "game/uiid.h"
+#include "platform/files/file.h"
 #include "support/game/game_test.h"
+#include "support/paths.h"
+#include "ui/panels/ui_mgr.h"
 
 namespace Tallowin::Game {
 namespace {
@@ -222,6 +227,33 @@ TEST_F(ArenaTest, TheCameraKeepsTheWidthAndComesToRestAfterAShake) {
     RunSeconds(0.3);
     EXPECT_EQ(camera.node().position(), Vec3());
 }
+
+/// The settings that the game is started with: the shipped ones, or those of a profile.
+class DeveloperKeysTest : public Testing::GameTest, public testing::WithParamInterface<const char*> {
+protected:
+    /// What the cheating keys changed: cash, watched ads, 2048s and whether the flip cards opened.
+    std::string PressAll() {
+        const GameData& data = *PlayerInfoMgr::data();
+        const std::string before = fmt::format("{} {} {}", data.PaypalCount, data.totalAdCount, data.Merge2048Count);
+        for (const Key key : {Key::F1, Key::F2, Key::F4, Key::N, Key::M}) PressKey(key);
+        RunFrames(2);
+        return before + fmt::format(" -> {} {} {} {}", data.PaypalCount, data.totalAdCount, data.Merge2048Count,
+                                    UIMgr::S()->HasPanelActiveInScene(UIID::CardsPanel));
+    }
+};
+
+TEST_P(DeveloperKeysTest, ActOnlyInDebugModeAndNeverWhileTyping) {
+    const bool isDebug = GetParam() != nullptr;
+    Boot("{}", isDebug ? Platform::ReadFile(Testing::SourceFolder() / GetParam()).value() : "{}");
+    Engine::InputField& field = *Build(R"({"components": {"InputField": {}}})").GetComponent<Engine::InputField>();
+    field.Focus();
+    EXPECT_EQ(PressAll(), "0 0 0 -> 0 0 0 false");
+    field.EndEdit();
+    EXPECT_EQ(PressAll(), isDebug ? "0 0 0 -> 200.00 1 1 true" : "0 0 0 -> 0 0 0 false");
+}
+
+INSTANTIATE_TEST_SUITE_P(, DeveloperKeysTest, testing::Values(nullptr, "profiles/debug.json"),
+                         [](const auto& info) { return info.param ? "Debug" : "Shipped"; });
 
 }  // namespace
 }  // namespace Tallowin::Game
