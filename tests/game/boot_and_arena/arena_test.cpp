@@ -119,6 +119,18 @@ TEST_F(ArenaTest, APooledBallKeepsNothingOfItsLastRound) {
     EXPECT_EQ(levels(), std::vector{2});
 }
 
+TEST_F(ArenaTest, AnArenaThatEmptiesIsSavedEmpty) {
+    BootWith({{3, 0}});
+    PlayerInfoMgr::Save();
+    ASSERT_FALSE(PlayerInfoMgr::data()->GetIsDataDirty());
+    arena().RecycleBall(ball(0));
+    EXPECT_TRUE(PlayerInfoMgr::data()->GetIsDataDirty());
+    PlayerInfoMgr::Save();
+    const auto saved = SerializeHelper::DeserializeJson<GameData>(PlayerInfoMgr::dataFilePath(), true);
+    ASSERT_TRUE(saved);
+    EXPECT_TRUE(saved->lstBall.empty());
+}
+
 TEST_F(ArenaTest, NothingMergesDuringAPause) {
     BootWith({{2, 0, -3.3f}, {2, 0, -2}});
     arena().GamePause(false);

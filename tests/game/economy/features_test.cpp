@@ -6,9 +6,11 @@
 #include "engine/scene/node.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/screen_space.h"
 #include "game/boot_and_arena/save/player_info_mgr.h"
 #include "game/economy/features/wheel/turntable_panel.h"
 #include "game/uiid.h"
+#include "resources/audio/audio_mgr.h"
 #include "support/game/game_test.h"
 #include "support/sdk/journal_reader.h"
 #include "ui/panels/ui_mgr.h"
@@ -141,6 +143,18 @@ TEST_F(FeaturesTest, OnlyFiveStarsAskForAReview) {
     EXPECT_EQ(rate({}), 0u);
     EXPECT_EQ(rate({5, 4}), 0u);
     EXPECT_EQ(rate({5}), 1u);
+}
+
+TEST_F(FeaturesTest, APopupThatIsClosingTakesNoMoreTaps) {
+    Boot();
+    Open(UIID::SettingPanel);
+    const Vec2 music = ScreenCenter(Target(UIID::SettingPanel, "m_MusicBtn"));
+    m_Player.Touch(music);
+    EXPECT_FALSE(AudioMgr::S()->isMusicEnable());
+    Do("tap SettingPanel m_BtnClose");
+    for (int touch = 0; touch < 3; ++touch) m_Player.Touch(music);
+    Do("until-closed SettingPanel");
+    EXPECT_FALSE(AudioMgr::S()->isMusicEnable());
 }
 
 }  // namespace
