@@ -117,6 +117,22 @@ TEST_F(RewardsTest, ToolsSpendNothingWhileTheArenaIsPaused) {
     EXPECT_EQ(save().UseAnyBallCount + save().UseSuckBallCount, 2);
 }
 
+TEST_F(RewardsTest, ToolsSpendNothingWhileTheMagnetWorks) {
+    Boot(R"({"lstBall": [{"level": 4, "posVec": "-1.2,-3.18,0"}, {"level": 4, "posVec": "1.2,-3.18,0"}]})",
+         R"({"LocalServices": {"install": "organic"}})");
+    BallMgr::S()->LoadSuckBall();
+    Do("drop 0\n wait 1");
+    ASSERT_TRUE(BallMgr::S()->isSucking());
+    Do("tap GamingPanel m_AnyBallBtn\n tap GamingPanel m_SuckBallBtn");
+    EXPECT_EQ(save().UseAnyBallCount + save().UseSuckBallCount, 2);
+    EXPECT_EQ(save().UseAnyOrSuckTotalCount, 0);
+
+    Do("wait 5");
+    ASSERT_FALSE(BallMgr::S()->isSucking());
+    Do("tap GamingPanel m_AnyBallBtn");
+    EXPECT_EQ(save().UseAnyBallCount, 0);
+}
+
 TEST_F(RewardsTest, TheWalletBarFollowsTheLadderAndItsGuideWaitsForPopups) {
     Boot(R"({"AbRewardType": 3})");
     Do("wait 1.1");
