@@ -5,6 +5,9 @@
 #include <SDL2/SDL.h>
 
 #include "engine/input/input.h"
+#include "platform/files/data_folder.h"
+#include "platform/files/file.h"
+#include "platform/preferences.h"
 #include "support/engine/engine_test.h"
 
 namespace Testing {
@@ -60,6 +63,24 @@ TEST_F(WindowTest, MinimisingPausesAndASignalStillQuits) {
     std::raise(SIGTERM);
     EXPECT_FALSE(window.PollEvents(m_Runtime));
     EXPECT_THAT(log.changes, testing::ElementsAre(true, false, true));
+}
+
+TEST_F(WindowTest, MinimisingAndQuittingWriteThePreferences) {
+    const auto stored = [] { return Platform::ReadFile(Platform::DataFolder::path() / "preferences.json"); };
+    Window window("Test");
+    Platform::Preferences::SetInt("beforeMinimising", 1);
+    RunFrame(window);
+    EXPECT_FALSE(stored());
+    PushWindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+    PushWindowEvent(SDL_WINDOWEVENT_RESTORED);
+    RunFrame(window);
+    EXPECT_THAT(stored().value_or(""), testing::HasSubstr("beforeMinimising"));
+
+    Platform::Preferences::SetInt("beforeClosing", 1);
+    Push({.type = SDL_QUIT});
+    EXPECT_FALSE(window.PollEvents(m_Runtime));
+    m_Runtime.Quit();
+    EXPECT_THAT(stored().value_or(""), testing::HasSubstr("beforeClosing"));
 }
 
 TEST_F(WindowTest, ClosingQuits) {
