@@ -7,6 +7,7 @@
 #include "engine/render/camera.h"
 #include "engine/scene/time.h"
 #include "support/engine/engine_test.h"
+#include "support/engine/pictures.h"
 
 namespace Dorvi::CustomExtensions {
 namespace {
@@ -49,6 +50,22 @@ TEST_F(SceneExtensions, ASampledClipStandsStillUntilItIsPlayed) {
     PlayAnim(*node.GetComponent<Animator>(), "Go");
     RunSeconds(1.1);
     EXPECT_FLOAT_EQ(node.localRotation(), 80);
+}
+
+TEST_F(SceneExtensions, AMeshIsMeasuredByItsRenderersAndIsNothingWithoutThem) {
+    AddAsset("dot.sprite", Testing::SpriteFile({.width = 2, .height = 2}, Testing::Filled(2, 2, {})));
+    Node& root = Build(R"({"position": [10, 10], "children": [
+        {"name": "A", "position": [1, 0], "components": {"SpriteRenderer": {"sprite": "dot", "pixelsPerUnit": 1}}},
+        {"name": "B", "position": [3, 4],
+         "components": {"SpriteRenderer": {"sprite": "dot", "pixelsPerUnit": 1, "size": [4, 6]}}}]})");
+    EXPECT_EQ(GetMeshCenter(root), Vec3(12, 12, 0));
+    EXPECT_EQ(GetMeshSize(*root.Find("B")), Vec3(4, 6, 0));
+
+    EXPECT_EQ(GetMeshSize(root), Vec3()) << "its renderers are under it, not on it";
+
+    const Node& bare = Node::Create("Bare");
+    EXPECT_EQ(GetMeshCenter(bare), Vec3());
+    EXPECT_EQ(GetMeshSize(bare), Vec3());
 }
 
 TEST_F(SceneExtensions, ADelayedCallWaitsInRealTime) {
