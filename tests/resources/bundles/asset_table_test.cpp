@@ -149,6 +149,22 @@ TEST_F(AssetTableTest, ADamagedBundleFailsItsAssetsEitherWay) {
     EXPECT_EQ(AssetBundleRes::activeCount(), 0);
 }
 
+TEST_F(AssetTableTest, AnAssetThatItsBundleLacksFailsEitherWay) {
+    std::vector<ZipEntry> files = BoxBundle("downloaded", kShippedAt + 1);
+    files[0].content = Platform::BuildZip({{"Other.template.json", "{}"}});
+    Download(files);
+    ExpectError("Failed Load Asset:Box");
+    EXPECT_FALSE(m_Loader->LoadSync("Box"));
+
+    std::optional<bool> result;
+    m_Loader->Add2Load("Box", [&](bool success, IRes&) { result = success; });
+    m_Loader->LoadAsync();
+    RunFrames(3);
+    EXPECT_EQ(result, false);
+    EXPECT_EQ(m_Log.Count("Failed Load Asset:Box"), 2);
+    EXPECT_FALSE(ResMgr::S()->GetAsset<Template>("Box"));
+}
+
 TEST_F(AssetTableTest, ASynchronousLoadOvertakesAnAsynchronousOneAndUnloadImageDropsOnlyTheBundle) {
     const Ref<ResLoader> slow = ResLoader::Allocate();
     int completions = 0;
