@@ -197,6 +197,24 @@ TEST_P(ScreensTest, SoAreTheWalletBarTheAdsAndTheToasts) {
     }
 }
 
+TEST_P(ScreensTest, TheFormAndTheConfirmationSayThatNothingLeavesThisComputer) {
+    Boot();
+    const std::string service = CashTypeName(LanguageCashType());
+    for (const auto& [id, key] : {std::pair{UIID::RealNamePanel, "RealNamePanel_Privacy"},
+                                  std::pair{UIID::GetOrderPanel, "GetOrderPanel_Record"}}) {
+        UIMgr::S()->OpenPanel(id, {"2000", service});
+        Do("wait 1");
+        const std::string line = TDLanguageTable::Get(key);
+        bool isShown = false;
+        UIMgr::S()->FindPanel(id)->node().ForEachNode([&](Node& node) {
+            const auto* text = node.GetComponent<Text>();
+            isShown |= text && UITools::IsShown(&node) && text->text() == line;
+        });
+        EXPECT_TRUE(isShown) << key;
+        UIMgr::S()->ClosePanelAsUIID(id);
+    }
+}
+
 TEST_P(ScreensTest, OfPopupsThatOpenTogetherOnlyTheTopOneShows) {
     Boot();
     const auto alphaOf = [](UIID id) { return Target(id, "Frame").GetComponent<CanvasGroup>()->alpha(); };
