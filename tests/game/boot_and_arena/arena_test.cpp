@@ -1,3 +1,5 @@
+#include <limits>
+
 #include <fmt/core.h>
 
 #include "engine/animation/line_renderer.h"
@@ -129,6 +131,14 @@ TEST_F(ArenaTest, AnArenaThatEmptiesIsSavedEmpty) {
     const auto saved = SerializeHelper::DeserializeJson<GameData>(PlayerInfoMgr::dataFilePath(), true);
     ASSERT_TRUE(saved);
     EXPECT_TRUE(saved->lstBall.empty());
+}
+
+TEST_F(ArenaTest, ASavedBallThatCannotBeIsSkippedWithAWarning) {
+    ExpectWarning("Skipped a saved ball");
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    BootWith({{0, 0}, {12, 0}, {-1, 0}, {2, 9}, {2, 0, -5}, {2, nan}, {7, 1}});
+    EXPECT_EQ(levels(), std::vector{7});
+    EXPECT_EQ(m_Log.Count("Skipped a saved ball"), 6);
 }
 
 TEST_F(ArenaTest, NothingMergesDuringAPause) {
