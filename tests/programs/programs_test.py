@@ -61,7 +61,13 @@ class CommandLine(ProgramTest):
 
     def test_no_display_and_no_package_are_one_line(self):
         self.assert_refused(self.run_program("tallowin"), 1, "display")
-        self.assert_refused(self.run_program(shutil.copy(BUILD / "tallowin", self.folder)), 1, "tallowin.pak")
+        for program in ("tallowin", "playtest"):
+            alone = shutil.copy(BUILD / program, self.folder)
+            for package in (None, b"PK\x03\x04 torn"):
+                with self.subTest(program=program, package=package):
+                    if package:
+                        (self.folder / "tallowin.pak").write_bytes(package)
+                    self.assert_refused(self.run_program(alone), 1, str(self.folder / "tallowin.pak"))
 
     def test_a_second_instance_is_refused(self):
         with subprocess.Popen([BUILD / "playtest", "--data", self.data], text=True,
@@ -101,10 +107,10 @@ class Window(ProgramTest):
         self.addCleanup(process.terminate)
         return process
 
-    def start_game(self):
+    def start_game(self, **options):
         server = self.start(["Xvfb", "-displayfd", "1", "-screen", "0", "800x800x24"], stdout=subprocess.PIPE)
         self.environment["DISPLAY"] = ":" + server.stdout.readline().strip()
-        game = self.start([BUILD / "tallowin", "--data", self.data, "--size", "405x720"])
+        game = self.start([BUILD / "tallowin", "--data", self.data, "--size", "405x720"], **options)
         journal = self.data / "analytics.jsonl"
         deadline = time.monotonic() + PATIENCE_SECONDS
         while not (journal.exists() and "enter_game" in journal.read_text()):
@@ -119,8 +125,12 @@ class Window(ProgramTest):
     def saved_record(self):
         return json.loads(self.run_program("playtest", commands="until LogoPanel\nstate\n").stdout.splitlines()[1])["data"]
 
-    def test_a_ball_dropped_with_the_mouse_is_in_the_save_after_closing(self):
-        game = self.start_game()
+    def test_a_ball_dropped_with_the_mouse_is_in_the_save_after_closing_even_in_silence(self):
+        # A machine without sound: the game says so once and plays on.
+        self.environment["SDL_AUDIODRIVER"] = "none-such"
+        log = self.folder / "log"
+        with log.open("w") as stream:
+            game = self.start_game(stderr=stream)
         window = int(self.xdotool("search", "--name", "Tallowin").split()[0])
         # Three tries, since a busy machine may not have put a ball in hand by the first.
         for x in (100, 200, 300):
@@ -129,6 +139,9 @@ class Window(ProgramTest):
         ask_to_close(self.environment["DISPLAY"], window)
         self.assertEqual(game.wait(PATIENCE_SECONDS), 0)
         self.assertTrue(self.saved_record()["lstBall"])
+        # The sanitizers add lines of their own.
+        entries = [line for line in log.read_text().splitlines() if line.startswith("[")]
+        self.assertEqual([entry.startswith("[warning] No audio device") for entry in entries], [True], entries)
 
     def test_a_termination_signal_is_an_ordinary_quit(self):
         game = self.start_game()

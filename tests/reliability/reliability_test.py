@@ -75,9 +75,13 @@ class Monkey(GameTest):
     """One test for each player: a long sitting, and a short one on the next day."""
     STRETCH_SECONDS = 60
     NEXT_DAY_SHARE = 1 / 6
-    # It takes some stretches to load every screen and fill every pool. From then on only so much may be added.
+    # It takes some stretches to load every screen and fill every pool. From then on, between a few stretches at the
+    # start and as many at the end, only so much may be added: to the fewest nodes, which is the arena with nothing
+    # else open and does not depend on the balls, since they are pooled; and to the most memory, since the allocator
+    # keeps what it has once had. Two nodes lost each minute fail an hour's run.
     STRETCHES_TO_LEVEL_OFF = 20
-    MOST_GROWTH = {"nodes": 1.25, "megabytes": 1.15}
+    STRETCHES_TO_MEASURE = 5
+    MOST_GROWTH = {"nodes": (min, 1.03), "megabytes": (max, 1.15)}
 
     def play(self, game, seconds, seeds):
         stretches = []
@@ -98,10 +102,11 @@ class Monkey(GameTest):
 
         opened = sum((collections.Counter(stretch["opened"]) for stretch in stretches + next_day), collections.Counter())
         print(f"\n{name}: {sum(stretch['drops'] for stretch in stretches + next_day)} drops, {dict(opened)}")
-        half = len(stretches) // 2
-        for measure, most in self.MOST_GROWTH.items() if half >= self.STRETCHES_TO_LEVEL_OFF else ():
-            early, late = (max(stretch[measure] for stretch in part) for part in (stretches[:half], stretches[half:]))
-            print(f"{name}: at most {early:.0f} {measure} in the first half, {late:.0f} in the second")
+        settled, measured = stretches[self.STRETCHES_TO_LEVEL_OFF:], self.STRETCHES_TO_MEASURE
+        ends = settled[:measured], settled[-measured:]
+        for measure, (level, most) in self.MOST_GROWTH.items() if len(settled) >= self.STRETCHES_TO_LEVEL_OFF else ():
+            early, late = (level(stretch[measure] for stretch in part) for part in ends)
+            print(f"{name}: {measure} at {level.__name__} {early:.0f} after warming up, {late:.0f} at the end")
             self.assertLessEqual(late, early * most, f"the {measure} do not level off")
 
     def test_a_broken_invariant_stops_it(self):
