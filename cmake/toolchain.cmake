@@ -9,6 +9,9 @@ add_compile_options(-Wall -Wextra -Wpedantic -Werror -Wno-missing-field-initiali
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     # g++ 12 reports overlaps and unset values inside the standard library where there are none.
     add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+elseif(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    # Only the fuzz targets use clang. The analytics adapters override one form of a call and keep the others.
+    add_compile_options(-Wno-overloaded-virtual)
 endif()
 
 set(TALLOWIN_SANITIZE "" CACHE STRING "The sanitizers to build with, as -fsanitize takes them")

@@ -27,11 +27,10 @@ struct RemoteConfResponse {
 };
 
 void HandleReply(const Platform::HttpResponse& response, const Run<const std::string&>& responseCallback) {
-    if (response.status == 0) return Log::e(response.error);
-    if (response.status != 200 || !response.ok()) return Log::e("{0} >>> {1}", response.status, response.error);
+    const std::optional<std::string> value = CustomExtensions::ReadRemoteConfReply(response);
+    if (!value) return;
     try {
-        const auto reply = Platform::FromJson<RemoteConfResponse>(Platform::Json::Parse(response.body));
-        if (reply.success && !reply.data.v.empty()) responseCallback(reply.data.v);
+        responseCallback(*value);
     } catch (const std::exception& error) {
         Log::e("remote conf :{0}", error.what());
     }
@@ -50,6 +49,24 @@ void CustomExtensions::FetchRemoteConfParams(std::string_view appName, std::stri
     } catch (const std::runtime_error& error) {
         Log::e(error.what());
     }
+}
+
+std::optional<std::string> CustomExtensions::ReadRemoteConfReply(const Platform::HttpResponse& response) {
+    if (response.status == 0) {
+        Log::e(response.error);
+        return std::nullopt;
+    }
+    if (response.status != 200 || !response.ok()) {
+        Log::e("{0} >>> {1}", response.status, response.error);
+        return std::nullopt;
+    }
+    try {
+        auto reply = Platform::FromJson<RemoteConfResponse>(Platform::Json::Parse(response.body));
+        if (reply.success && !reply.data.v.empty()) return std::move(reply.data.v);
+    } catch (const std::exception& error) {
+        Log::e("remote conf :{0}", error.what());
+    }
+    return std::nullopt;
 }
 
 Platform::HttpRequest CustomExtensions::GetRequestHelper_GetRemoteConf(std::string_view appName, std::string_view key,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,6 +14,10 @@ namespace Dorvi::CustomExtensions {
 /// caller keeps its defaults. An exception that leaves the callback is logged. See `SDKConfig::keyValueConfig`.
 void FetchRemoteConfParams(std::string_view appName, std::string_view key, Run<const std::string&> responseCallback,
                            std::string_view channelId, std::string_view baseUrl, Platform::HttpHeaders headers = {});
+
+/// The value in a reply of the key-value endpoint. Nothing, with the reason logged, for a failed request, a reply that
+/// is no such JSON, or one without a value.
+std::optional<std::string> ReadRemoteConfReply(const Platform::HttpResponse& response);
 
 Platform::HttpRequest GetRequestHelper_GetRemoteConf(std::string_view appName, std::string_view key,
                                                      std::string_view channelId, std::string_view baseUrl,

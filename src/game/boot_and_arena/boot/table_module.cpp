@@ -20,8 +20,8 @@
 
 namespace Tallowin::Game {
 
-void TableModule::OnComAwake() {
-    TableConfig::preLoadTableArray = {
+std::vector<TDTableMetaData> TableModule::PreloadTables() {
+    return {
         TDConstTable::metaData(),
         TDLanguageTable::GetLanguageMetaData(),
         TDGuideTable::metaData(),
@@ -37,6 +37,10 @@ void TableModule::OnComAwake() {
         TDSkinDiamondWithdrawTable::metaData(),
         TDCashWithdrawTable::metaData(),
     };
+}
+
+void TableModule::OnComAwake() {
+    TableConfig::preLoadTableArray = PreloadTables();
     TableConfig::delayLoadTableArray.clear();
     actor()->StartRoutine(TableMgr::S()->PreReadAll({this, &TableModule::OnTableLoadFinish}));
 }
