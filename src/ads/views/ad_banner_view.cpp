@@ -93,7 +93,10 @@ AdGridPoint AdBannerView::GetBannerDPPosition() const {
 }
 
 void AdBannerView::SyncViewSize() {
-    const auto halfOf = [](int dp) { return DP2Pixel(static_cast<float>(dp / 2)); };
+    const auto halfOf = [](int dp) {
+        const int wholeDp = dp / 2;  // The half is taken in whole dp.
+        return DP2Pixel(static_cast<float>(wholeDp));
+    };
     const Vec3 toCorner{-halfOf(m_AdSize.width()), halfOf(m_AdSize.height()), 0};
     const Vec3 corner =
         node().InverseTransformPoint(ScreenPosition2Position(Position2ScreenPosition(node().position()) + toCorner));

@@ -38,7 +38,8 @@ float GetScale() {
 }
 
 int DpToPixel(float dp) {
-    return static_cast<int>(GetScale() * dp + 0.5f);
+    // A half added and the rest cut toward zero, which is the nearest whole pixel only for a positive length.
+    return static_cast<int>(GetScale() * dp + 0.5f);  // NOLINT(bugprone-incorrect-roundings)
 }
 
 int PixelToDp(float px) {

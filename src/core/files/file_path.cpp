@@ -62,7 +62,7 @@ const std::string& persistentDownloadCachePath() {
 }
 
 std::string GetPersistentPath(std::string_view subFolder) {
-    const std::string path = persistentDataPath() + std::string(subFolder);
+    std::string path = persistentDataPath() + std::string(subFolder);
     // Reading goes on without the folder, and whoever writes to it hears what is wrong.
     std::error_code ignored;
     fs::create_directories(path, ignored);

@@ -79,10 +79,6 @@ Tween LocalMoveY(Node& node, float end, float duration) {
     return Axis(node, &Node::localPosition, &Node::SetLocalPosition, &Vec3::y, end, duration);
 }
 
-Tween AnchoredMove(Node& node, Vec2 end, float duration) {
-    return Property(node, &Node::anchoredPosition, &Node::SetAnchoredPosition, end, duration);
-}
-
 Tween Path(Node& node, std::vector<Vec3> points, float duration) {
     return Progress(node, duration, [&node, points, spline = std::optional<Spline>()](float t) mutable {
         if (!spline) {

@@ -54,7 +54,6 @@ Tween Move(Node& node, Vec3 end, float duration);
 Tween LocalMove(Node& node, Vec3 end, float duration);
 Tween LocalMoveX(Node& node, float end, float duration);
 Tween LocalMoveY(Node& node, float end, float duration);
-Tween AnchoredMove(Node& node, Vec2 end, float duration);
 /// At an even speed along a Catmull-Rom curve from where the node stands through these world points.
 Tween Path(Node& node, std::vector<Vec3> points, float duration);
 Tween Scale(Node& node, Vec3 end, float duration);

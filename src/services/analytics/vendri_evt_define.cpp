@@ -11,8 +11,11 @@ void VendriEvtDefine::SetPlayerActionInterval(const std::string& type, int inter
 }
 
 bool VendriEvtDefine::AddPlayerActionCount(const std::string& type, int count) {
-    if (!HasInterval(type) || (m_PlayerActionCounts[type] += count) < m_PlayerActionEvtIntervals[type]) return false;
-    m_PlayerActionCounts[type] = 0;
+    if (!HasInterval(type)) return false;
+    int& counted = m_PlayerActionCounts[type];
+    counted += count;
+    if (counted < m_PlayerActionEvtIntervals[type]) return false;
+    counted = 0;
     return true;
 }
 

@@ -76,10 +76,6 @@ float Text::shownFontSize() const {
     return fit().fontSize;
 }
 
-int Text::lineCount() const {
-    return static_cast<int>(layout().lines().size());
-}
-
 bool Text::overflows() const {
     return fit().overflows;
 }

@@ -38,7 +38,6 @@ public:
     float preferredHeight() const override;
     /// The font size after shrinking.
     float shownFontSize() const;
-    int lineCount() const;
     /// Whether it spills out of its rectangle even so.
     bool overflows() const;
     /// The foot of the gap before a character, in the node's space. Past the last character is the end.

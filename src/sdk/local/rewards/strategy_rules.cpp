@@ -65,6 +65,7 @@ MissionProgress StrategyRules::ProgressOf(const std::string& taskId) const {
 
 std::vector<MissionProgress> StrategyRules::Progress(const std::vector<std::string>& taskIds) const {
     std::vector<MissionProgress> list;
+    list.reserve(taskIds.empty() ? m_Config.missionTasks.size() : taskIds.size());
     for (const std::string& id : taskIds) list.push_back(ProgressOf(TaskOf(m_Config.missionTasks, id).id));
     if (taskIds.empty()) {
         for (const MissionTask& task : m_Config.missionTasks) list.push_back(ProgressOf(task.id));

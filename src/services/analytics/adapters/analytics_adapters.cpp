@@ -66,6 +66,9 @@ private:
 class AppsflyerDataAdapter final : public AnalyticsAdapter<AppsflyerConfig> {
 public:
     AppsflyerDataAdapter() : AnalyticsAdapter("appsflyer", Priority::None) {}
+    // The maps of values still go through `AnalyticsAdapter`, which turns them into texts for the overrides below.
+    using AnalyticsAdapter::CustomEventDic;
+    using AnalyticsAdapter::CustomValueEvent;
 
 private:
     bool Start() override {
@@ -138,6 +141,9 @@ private:
 class FirebaseDataAdapter final : public AnalyticsAdapter<FirebaseDataConfig> {
 public:
     FirebaseDataAdapter() : AnalyticsAdapter("firebase", Priority::None) {}
+    // The maps of values still go through `AnalyticsAdapter`, which turns them into texts for the overrides below.
+    using AnalyticsAdapter::CustomEventDic;
+    using AnalyticsAdapter::CustomValueEvent;
 
 private:
     bool Start() override {
@@ -287,6 +293,8 @@ private:
 class EmbedSDKAdapter final : public AnalyticsAdapter<EmbedSDKConfig> {
 public:
     EmbedSDKAdapter() : AnalyticsAdapter("embed", Priority::Configured) {}
+    // The maps of values still go through `AnalyticsAdapter`, which turns them into texts for the overrides below.
+    using AnalyticsAdapter::CustomEventDic;
 
 private:
     static constexpr string_view m_LstEmbedIgnore[] = {Define::W_AD_IMP,           Define::INTERSTITIAL_IPU,

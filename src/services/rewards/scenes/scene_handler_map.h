@@ -24,6 +24,7 @@ public:
 
     std::vector<Handler*> All() const {
         std::vector<Handler*> all;
+        all.reserve(m_Handlers.size());
         for (const auto& [key, handler] : m_Handlers) all.push_back(handler.get());
         return all;
     }
