@@ -40,6 +40,7 @@ TEST_F(TextTest, WrapsAtSpacesAndHyphensAndSplitsAWordOnlyWhenItMust) {
         {"a\n\nb", "a||b|"},
         {"ação-açãoação", "ação-|açãoação|"},
         {"ação -12345", "ação|-12345|"},
+        {"ação R$ 123", "ação|R$ 123|"},
         {"a açãoaçãoação", "a|açãoação|ação|"},
     };
     for (const auto& [text, lines] : cases) {

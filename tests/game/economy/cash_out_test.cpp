@@ -120,6 +120,8 @@ TEST_F(CashOutTest, TheShopPutsFavouritesFirstAndAnOrderShowsTheClaimedGame) {
     for (const auto& tab : Part(kShop, "Tabs").children()) order += tab->name().back();
     EXPECT_EQ(order, "621345");
     EXPECT_EQ(TextOf(kShop, "m_GameNameTex"), "Bolt Buddies");
+    // The balance reads as it does on the HUD.
+    EXPECT_EQ(TextOf(kShop, "m_CashTex"), "0.00");
 
     Do("tap MobDiamondWithdrawPanel Tab3\n tap MobDiamondWithdrawPanel Claim");
     FillInTheForm();

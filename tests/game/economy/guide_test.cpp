@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "engine/render/screen.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/screen_space.h"
 #include "game/economy/guide/circle_shader_control.h"
@@ -55,6 +56,23 @@ TEST_F(GuideTest, TheWithdrawGuideEndsAtThePanelThatIsNotThere) {
     ExpectError("引导按钮为空21");
     Do("until MyGuidePanel\n tap GamingPanel m_PaypalBtn\n until-closed MyGuidePanel 1");
     Do("tap PaypalPanel m_BtnClose\n expect /panels == [\"GamingPanel\"]");
+}
+
+TEST_F(GuideTest, TheHandStaysOnTheScreenWhereverItPoints) {
+    Boot();
+    for (const char* path : {"bg/Settings", "bg/Top/P", "bg/Bottom/Bg/TaskBtn"}) {
+        SCOPED_TRACE(path);
+        Node& button = *MyGuidePanel::FindTransformInPanel("GamingPanel", path);
+        UIMgr::S()->OpenTopPanel(UIID::MyGuidePanel, nullptr, {GuideStep::kWalletPage, button.GetComponent<Button>()});
+        RunSeconds(1);
+        const Node& finger = Target(UIID::MyGuidePanel, "View/Hand/Finger");
+        for (const Vec2 corner : {finger.rect().min(), finger.rect().max()}) {
+            const Vec2 point = LocalToScreen(finger, corner);
+            EXPECT_TRUE(Screen::rect().Contains(point)) << point.x << ", " << point.y;
+        }
+        UIMgr::S()->ClosePanelAsUIID(UIID::MyGuidePanel);
+        RunSeconds(1);
+    }
 }
 
 TEST_F(GuideTest, RoundHolesShrinkOntoTheirTargets) {

@@ -114,9 +114,10 @@ bool TextLayout::Wrap(float maxWidth) {
 bool TextLayout::MayBreakBefore(size_t index) const {
     const char32_t before = m_Characters[index - 1].code, code = m_Characters[index].code;
     if (code == ' ') return false;
-    // A hyphen after a space is a minus sign, which stays with its number.
+    // A hyphen after a space is a minus sign, which stays with its number; so does a currency sign ("R$ 1000").
     const bool followsHyphen = before == '-' && index > 1 && m_Characters[index - 2].code != ' ';
-    return before == ' ' || followsHyphen || IsIdeograph(code);
+    const bool followsCurrency = before == ' ' && index > 1 && m_Characters[index - 2].code == '$';
+    return (before == ' ' && !followsCurrency) || followsHyphen || IsIdeograph(code);
 }
 
 void TextLayout::AddWrappedLine(size_t begin, size_t end) {

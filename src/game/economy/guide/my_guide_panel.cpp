@@ -19,8 +19,9 @@ namespace {
 
 /// How long a step holds the screen for a panel that is still loading, or for a popup that is still closing.
 constexpr double kPatienceSeconds = 0.3;
-/// How far the hand reaches from the point that it taps.
+/// How far the hand reaches from the point that it taps: down, and to the right.
 constexpr float kHandLength = 150;
+constexpr float kHandReach = 80;
 constexpr float kScreenMargin = 24;
 /// Keeps the bubble's tail off its round corners.
 constexpr float kTailMargin = 64;
@@ -134,9 +135,11 @@ void MyGuidePanel::PointAtTarget() {
     const Rect screen = m_View->rect();
     const Vec2 target = hole.center();
 
-    const bool hasRoomForHand = target.y - kHandLength > screen.y;
+    // Turned over to point from above, or from the left, where the screen's edge would cut it off.
+    const bool hasRoomBelow = target.y - kHandLength > screen.y;
+    const bool hasRoomRight = target.x + kHandReach < screen.max().x;
     m_GuideHand->SetAnchoredPosition(target);
-    m_GuideHand->SetLocalScale({1, hasRoomForHand ? 1.f : -1.f, 1});
+    m_GuideHand->SetLocalScale({hasRoomRight ? 1.f : -1.f, hasRoomBelow ? 1.f : -1.f, 1});
 
     // The bubble hangs under the hand, and goes over the hole when the screen's edge would push it into it.
     const Vec2 size = m_TalkTra->size();

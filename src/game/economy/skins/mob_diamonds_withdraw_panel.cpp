@@ -93,7 +93,7 @@ void MobDiamondsWithdrawPanel::ArrangeTabs() {
 
 void MobDiamondsWithdrawPanel::Refresh() {
     const GameData& data = *PlayerInfoMgr::data();
-    m_CashTex->SetText(data.PaypalCount);
+    m_CashTex->SetText(PlayerInfoMgr::GetShowCash());
     m_DiamondTex->SetText(std::to_string(data.DiamondCount));
     m_ListView->SetDataCount(m_CurDiamond ? m_CurDiamond->GetSkinCount() : 0);
 }
