@@ -18,9 +18,6 @@
 namespace Engine::Physics {
 namespace {
 
-constexpr int kVelocityIterations = 8;
-constexpr int kPositionIterations = 3;
-
 struct Notice {
     ContactPhase phase;
     bool isTrigger;

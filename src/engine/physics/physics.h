@@ -13,6 +13,9 @@ namespace Physics {
 inline constexpr float kStep = 1.0f / 60;
 /// Downward, in world units a second squared.
 inline constexpr float kGravity = 9.81f;
+/// The solver's passes in each step.
+inline constexpr int kVelocityIterations = 8;
+inline constexpr int kPositionIterations = 3;
 
 /// Registers the components of this folder.
 void Register();

@@ -1,6 +1,7 @@
 #include "engine/render/rendering.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "engine/base/guard.h"
@@ -12,6 +13,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"
+#include "engine/render/video.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene.h"
 
@@ -69,12 +71,13 @@ void Draw(Renderer& renderer) {
     if (renderer.clip()) s_List.PopClip();
 }
 
-void Draw(const Camera& camera, const PixelRect& viewport) {
+/// Without `paintsBackground` the target has been cleared to the camera's background already.
+void Draw(const Camera& camera, const PixelRect& viewport, bool paintsBackground = true) {
     const float width = viewport.width, height = viewport.height, pixelScale = width / camera.pixelSize().x;
     const Affine viewportToPixel{{width, 0}, {0, -height}, {static_cast<float>(viewport.x), viewport.y + height}};
     s_List.Begin(viewportToPixel, viewport, pixelScale);
     s_List.SetBlend(Blend::Normal);
-    s_List.DrawRect(DrawList::kWhole, camera.background());
+    if (paintsBackground) s_List.DrawRect(DrawList::kWhole, camera.background());
 
     s_List.Begin(viewportToPixel * camera.worldToViewport(), viewport, pixelScale);
     for (const auto& [renderer, place] : s_Order.Update()) {
@@ -96,16 +99,26 @@ void BeginPicture() {
     }
 }
 
-void DrawCameras(VideoTexture* target, const PixelRect& viewport) {
+Pixel Opaque(Color color) {
+    const auto channel = [](float value) { return static_cast<uint8_t>(std::lround(Clamp01(value) * 255)); };
+    return {channel(color.r), channel(color.g), channel(color.b), 255};
+}
+
+/// `targetSize` is that of the whole target, which `viewport` may not fill.
+void DrawCameras(VideoTexture* target, PixelSize targetSize, const PixelRect& viewport) {
     Video::SetTarget(target);
-    Video::Clear(kBarColor);
-    for (const Camera* camera : s_Cameras) Draw(*camera, viewport);
+    // When the lowest camera fills the target with an opaque colour, clearing to that colour paints its background
+    // for nothing, where a rectangle would blend every pixel once more.
+    const bool hasBars = viewport != PixelRect{0, 0, targetSize.width, targetSize.height};
+    const bool clearsBackground = !hasBars && !s_Cameras.empty() && s_Cameras.front()->background().a >= 1;
+    Video::Clear(clearsBackground ? Opaque(s_Cameras.front()->background()) : kBarColor);
+    for (const Camera* camera : s_Cameras) Draw(*camera, viewport, !clearsBackground || camera != s_Cameras.front());
 }
 
 Bitmap CaptureCameras() {
     const PixelRect area{0, 0, Screen::viewport().width, Screen::viewport().height};
     VideoTexture target(area.width, area.height, VideoTexture::Use::Target);
-    DrawCameras(&target, area);
+    DrawCameras(&target, {area.width, area.height}, area);
     return Video::Read(area);
 }
 
@@ -127,7 +140,7 @@ void Register() {
 
 void DrawFrame() {
     BeginPicture();
-    DrawCameras(nullptr, Screen::viewport());
+    DrawCameras(nullptr, Video::windowPixels(), Screen::viewport());
 }
 
 Bitmap Capture() {

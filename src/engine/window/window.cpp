@@ -5,6 +5,7 @@
 #include <csignal>
 #include <memory>
 #include <thread>
+#include <utility>
 
 #include <SDL.h>
 
@@ -13,6 +14,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/video.h"
 #include "engine/runtime.h"
+#include "platform/console.h"
 #include "platform/device.h"
 
 namespace Engine {
@@ -108,6 +110,7 @@ void Window::SetKeepsScreenAwake(bool keep) {
 void Window::Present() {
     Rendering::DrawFrame();
     Video::Present();
+    if (!std::exchange(m_HasPresented, true)) Platform::Console::Info("The first picture is on the screen");
     if (s_TargetFrameRate <= 0) return;
 
     // Deadlines follow each other, so that oversleeping does not add up; a late frame is not made up for.

@@ -27,7 +27,8 @@ public:
     /// False when it is time to quit: the window was closed, SIGINT or SIGTERM came, or the game asked. While the
     /// window is minimised the runtime is paused and this does not return.
     bool PollEvents(Runtime& runtime);
-    /// Draws the scene, shows it, and sleeps until the next frame is due.
+    /// Draws the scene, shows it, and sleeps until the next frame is due. The first time, it says so in the log,
+    /// which is how start-up is timed.
     void Present();
 
     /// Frames a second; 60 unless set. Zero or less does not wait at all.
@@ -39,6 +40,7 @@ private:
     static inline int s_TargetFrameRate = 60;
 
     std::chrono::steady_clock::time_point m_NextFrame;
+    bool m_HasPresented = false;
 };
 
 }  // namespace Engine

@@ -111,6 +111,7 @@ void GamingPanel::OnUIInit() {
     AbstractPanel::OnUIInit();
     ListenToSave();
     WireButtons();
+    m_AfterNudge = {this, [this] { m_GouSpine->SetAnimation("normal", true); }};
     Timer::S()->Post2Really({this, &GamingPanel::NudgeCheckIn}, kCheckInNudgeInterval, -1);
 }
 
@@ -201,7 +202,7 @@ void GamingPanel::UpdateTaskView(bool hasClaim) {
 }
 
 void GamingPanel::NudgeCheckIn(int) {
-    m_GouSpine->SetAnimation("idle", false, {this, [this] { m_GouSpine->SetAnimation("normal", true); }});
+    m_GouSpine->SetAnimation("idle", false, m_AfterNudge);
 }
 
 }  // namespace Tallowin::Game

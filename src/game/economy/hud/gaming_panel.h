@@ -66,6 +66,8 @@ private:
     Ref<Node> m_TaskRedPoit, m_TurnRedPoit, m_GiftBoxRedPoit, m_DailyCheckInPoit;
     Ref<FlyingGiftBox> m_FlyBox;
     Ref<WalletBar> m_WalletBar;
+    /// Made once, since the nudge comes while nothing else happens, and a frame like that makes no allocation.
+    Action m_AfterNudge;
 };
 
 }  // namespace Tallowin::Game

@@ -1,0 +1,114 @@
+#include "bench/bench_game.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <iostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+#include <fmt/core.h>
+
+#include "engine/physics/body.h"
+#include "engine/physics/physics.h"
+#include "engine/render/screen.h"
+#include "game/boot_and_arena/arena/ball_base.h"
+#include "game/boot_and_arena/arena/ball_mgr.h"
+#include "game/boot_and_arena/launch/launch.h"
+#include "game/boot_and_arena/save/player_info_mgr.h"
+#include "platform/console.h"
+#include "playtest/commands.h"
+
+namespace Bench {
+namespace {
+
+using Platform::Json;
+
+constexpr Engine::PixelSize kScreen{720, 1280};
+// The pile starts as a grid over the floor, ten balls to a row, and falls into place while it settles.
+constexpr int kColumns = 10;
+constexpr float kSpacing = 0.46f, kLeft = -2.07f, kBottom = -3.2f;
+
+std::string PileSave(int ballCount) {
+    std::string balls;
+    for (int i = 0; i < ballCount; ++i) {
+        const float x = kLeft + kSpacing * static_cast<float>(i % kColumns);
+        const float y = kBottom + kSpacing * static_cast<float>(i / kColumns);
+        balls += fmt::format(R"({}{{"level": 1, "posVec": "{},{},0"}})", i ? "," : "", x, y);
+    }
+    return fmt::format(R"({{"lstBall": [{}]}})", balls);
+}
+
+}  // namespace
+
+int StartBenchmarks(int argc, char** argv) {
+    int pile = -1;
+    std::vector<char*> arguments;
+    for (int i = 0; i < argc; ++i) {
+        if (std::strcmp(argv[i], "--pile") == 0 && i + 1 < argc) {
+            pile = std::atoi(argv[++i]);
+        } else {
+            arguments.push_back(argv[i]);
+        }
+    }
+    int count = static_cast<int>(arguments.size());
+    benchmark::Initialize(&count, arguments.data());
+    if (pile < 0 || benchmark::ReportUnrecognizedArguments(count, arguments.data())) {
+        std::cerr << "usage: " << argv[0] << " --pile BALLS [benchmark options]\n";
+        return -1;
+    }
+    return pile;
+}
+
+BenchGame::Folder::Folder() {
+    std::string pattern = (std::filesystem::temp_directory_path() / "tallowin-bench-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot make a folder for the benchmark's data");
+    path = pattern;
+}
+
+BenchGame::Folder::~Folder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+}
+
+BenchGame::BenchGame(int ballCount, bool withWindow) : m_DataFolder(m_Root.path / "data") {
+    Platform::Console::SetEchoLevel(Platform::LogKind::Warning);
+    Tallowin::Game::PlayerInfoMgr::SetOverlay(Json::Parse(PileSave(ballCount)));
+    // An organic player, whom no reward popup interrupts.
+    Tallowin::Game::Launch({.dataFolder = m_Root.path / "data",
+                            .isEnglish = true,
+                            .settings = Json::Parse(R"({"LocalServices": {"install": "organic"}})"),
+                            .size = kScreen});
+    if (withWindow) {
+        m_Window.emplace("Tallowin", kScreen);
+    } else {
+        Engine::Screen::SetWindowSize(kScreen.width, kScreen.height);
+    }
+    Do("until GamingPanel");
+
+    auto& arena = *Tallowin::Game::BallMgr::S();
+    if (arena.ballsInScene().size() != static_cast<size_t>(ballCount)) {
+        throw std::runtime_error(fmt::format("the pile has {} balls, not {}", arena.ballsInScene().size(), ballCount));
+    }
+    if (ballCount > 0) {
+        arena.GamePause(false);
+        Engine::Physics::FindBody(arena.ballsInScene().front()->node())->native().GetWorld()->SetAllowSleeping(false);
+    }
+    m_Player.Wait(kSettleSeconds);
+}
+
+void BenchGame::RunFrame() {
+    m_Clock.Advance(Playtest::Player::kFrameSeconds);
+    m_Runtime.Frame();
+    Engine::Runtime::onAwaitBackgroundWork()();
+}
+
+Json BenchGame::Do(std::string_view command) {
+    Json answer = Playtest::Execute(m_Player, command);
+    if (!answer["ok"].AsBool()) throw std::runtime_error(std::string(command) + ": " + answer["error"].AsString());
+    return answer;
+}
+
+}  // namespace Bench

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string_view>
+
+#include "engine/runtime.h"
+#include "engine/window/window.h"
+#include "platform/files/data_folder.h"
+#include "platform/json.h"
+#include "platform/time/clock.h"
+#include "playtest/player.h"
+
+namespace Bench {
+
+/// Takes `--pile BALLS` out of the arguments and hands the rest to the benchmark library. Gives -1, after a usage
+/// line, when the pile is missing or an argument is not understood.
+int StartBenchmarks(int argc, char** argv);
+
+/// Seconds of frames that a new game gets to settle before it is measured.
+inline constexpr double kSettleSeconds = 3;
+
+/// The whole game in the benchmark's process, on a manual clock at 60 frames a second and a fresh data folder that
+/// it removes again. Play has started when the constructor returns. The managers are singletons, so a process has
+/// one at most.
+///
+/// A pile of `ballCount` balls of the first level lies in the arena, kept awake, and merges are stopped so that it
+/// stays as large as it is. With `withWindow` the real window opens, as the game's own loop opens it.
+class BenchGame {
+public:
+    explicit BenchGame(int ballCount, bool withWindow = false);
+    BenchGame(const BenchGame&) = delete;
+    BenchGame& operator=(const BenchGame&) = delete;
+
+    /// One frame of logic, as playtest runs it.
+    void RunFrame();
+    /// A playtest command; one that fails throws.
+    Platform::Json Do(std::string_view command);
+
+    Playtest::Player& player() { return m_Player; }
+
+private:
+    /// Removes itself after everything else has gone, the saves at quit included.
+    struct Folder {
+        Folder();
+        ~Folder();
+        std::filesystem::path path;
+    };
+
+    Folder m_Root;
+    Platform::ManualClock m_Clock;
+    Platform::DataFolder m_DataFolder;
+    Engine::Runtime m_Runtime;
+    std::optional<Engine::Window> m_Window;
+    Playtest::Player m_Player{m_Runtime, m_Clock};
+};
+
+}  // namespace Bench

@@ -1,0 +1,216 @@
+// The frame without drawing: the game's logic beside a bare step of the same pile, an idle frame's allocations,
+// and the opening of every popup. The managers are singletons, so one process serves one pile:
+//
+//     logic_bench --pile 100 [benchmark options]
+//
+// A pile of 0 measures the idle frame and the popups; any other, the logic frame and its floor.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include "bench/allocation_counter.h"
+#include "bench/bench_game.h"
+#include "engine/physics/body.h"
+#include "engine/physics/physics.h"
+#include "game/boot_and_arena/arena/ball_base.h"
+#include "game/boot_and_arena/arena/ball_mgr.h"
+#include "game/economy/cash_out/cash_type.h"
+#include "game/economy/rewards/reward_type.h"
+#include "game/uiid.h"
+#include "ui/panels/ui_mgr.h"
+
+namespace Bench {
+namespace {
+
+using namespace Tallowin::Game;
+
+/// A copy of the game's world, bodies, shapes and motion, without the game around it: the floor of a logic frame.
+class BareWorld {
+public:
+    explicit BareWorld(b2World& game) {
+        m_World.SetAllowSleeping(game.GetAllowSleeping());
+        for (b2Body* body = game.GetBodyList(); body; body = body->GetNext()) Copy(*body);
+    }
+
+    void Step() {
+        m_World.Step(Engine::Physics::kStep, Engine::Physics::kVelocityIterations,
+                     Engine::Physics::kPositionIterations);
+    }
+
+private:
+    void Copy(const b2Body& body) {
+        b2BodyDef definition;
+        definition.type = body.GetType();
+        definition.position = body.GetPosition();
+        definition.angle = body.GetAngle();
+        definition.linearVelocity = body.GetLinearVelocity();
+        definition.angularVelocity = body.GetAngularVelocity();
+        definition.linearDamping = body.GetLinearDamping();
+        definition.angularDamping = body.GetAngularDamping();
+        definition.gravityScale = body.GetGravityScale();
+        definition.awake = body.IsAwake();
+        definition.allowSleep = body.IsSleepingAllowed();
+        definition.fixedRotation = body.IsFixedRotation();
+        definition.bullet = body.IsBullet();
+        definition.enabled = body.IsEnabled();
+        b2Body& copy = *m_World.CreateBody(&definition);
+        for (const b2Fixture* fixture = body.GetFixtureList(); fixture; fixture = fixture->GetNext()) {
+            b2FixtureDef shape;
+            shape.shape = fixture->GetShape();
+            shape.density = fixture->GetDensity();
+            shape.friction = fixture->GetFriction();
+            shape.restitution = fixture->GetRestitution();
+            shape.isSensor = fixture->IsSensor();
+            shape.filter = fixture->GetFilterData();
+            copy.CreateFixture(&shape);
+        }
+        b2MassData mass;
+        body.GetMassData(&mass);
+        if (body.GetType() == b2_dynamicBody) copy.SetMassData(&mass);
+    }
+
+    b2World m_World{{0, -Engine::Physics::kGravity}};
+};
+
+/// Counts the allocations of all its frames, the frames that made any, and the balls in play.
+void LogicFrame(benchmark::State& state, BenchGame& game) {
+    uint64_t allocations = 0, allocatingFrames = 0;
+    for (auto _ : state) {
+        const uint64_t before = allocationCount();
+        game.RunFrame();
+        const uint64_t made = allocationCount() - before;
+        allocations += made;
+        allocatingFrames += made > 0;
+    }
+    state.counters["allocs"] = static_cast<double>(allocations);
+    state.counters["allocating_frames"] = static_cast<double>(allocatingFrames);
+    state.counters["balls"] = static_cast<double>(BallMgr::S()->ballsInScene().size());
+}
+
+void BareStep(benchmark::State& state, b2World& gameWorld) {
+    BareWorld world(gameWorld);
+    for (auto _ : state) world.Step();
+}
+
+struct Popup {
+    const char* name;
+    UIID id;
+    Args args = {};
+};
+
+/// Every panel that opens over play, with arguments such as their openers give.
+std::vector<Popup> Popups() {
+    const std::string service = CashTypeName(LanguageCashType());
+    return {
+        {"SettingPanel", UIID::SettingPanel},
+        {"RatePanel", UIID::RatePanel},
+        {"TaskPanel", UIID::TaskPanel},
+        {"TreasureBoxPanel", UIID::TreasureBoxPanel},
+        {"FailPanel", UIID::FailPanel, {Action()}},
+        {"PopPaypalRewardPanel", UIID::PopPaypalRewardPanel, {PpRewardType::Merge, "123.45", "11"}},
+        {"PopRewardPanel", UIID::PopRewardPanel, {RewardType::Cash, "123.45"}},
+        {"PopAdGetRewardPanel", UIID::PopAdGetRewardPanel, {RewardType::Cash, "123.45"}},
+        {"CardsPanel", UIID::CardsPanel},
+        {"TurntablePanel", UIID::TurntablePanel},
+        {"PhonePanel", UIID::PhonePanel},
+        {"PhoneRewardTipPanel", UIID::PhoneRewardTipPanel},
+        {"DailyCheckInPanel", UIID::DailyCheckInPanel},
+        {"HourPartyPanel", UIID::HourPartyPanel},
+        {"SkinSelectPanel", UIID::SkinSelectPanel},
+        {"MobDiamondWithdrawPanel", UIID::MobDiamondWithdrawPanel},
+        {"DiamondWithdrawPanel", UIID::DiamondWithdrawPanel},
+        {"CashWithDrawPanel", UIID::CashWithDrawPanel},
+        {"PaypalPanel", UIID::PaypalPanel},
+        {"TaskWithDrawPanel", UIID::TaskWithDrawPanel},
+        {"LastStepPanel", UIID::LastStepPanel, {"2000", service, false}},
+        {"RealNamePanel", UIID::RealNamePanel, {"2000", service}},
+        {"GetOrderPanel", UIID::GetOrderPanel, {"2000", service}},
+        {"TaskDrawTipPanel", UIID::TaskDrawTipPanel},
+        {"TaskDrawTurntablePanel", UIID::TaskDrawTurntablePanel},
+        {"PopTaskDrawPanel", UIID::PopTaskDrawPanel},
+        {"TaskDrawOrderPanel", UIID::TaskDrawOrderPanel},
+    };
+}
+
+/// Frames after the opening one in which a popup springs open, and one that closes goes away.
+constexpr int kSpringFrames = 30;
+
+double SecondsOf(const std::function<void()>& work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// The time is that of the call that opens it and the frame in which it is built. The first opening may load what
+/// the panel shows, so it is reported apart as `first_ms`; `worst_ms` is the longest frame of any opening, those
+/// of the springing included.
+void OpenPopup(benchmark::State& state, BenchGame& game, const Popup& popup) {
+    std::optional<double> first;
+    double worst = 0;
+    for (auto _ : state) {
+        const double opening = SecondsOf([&] {
+            UIMgr::S()->OpenPanel(popup.id, popup.args);
+            game.RunFrame();
+        });
+        state.SetIterationTime(opening);
+        if (!first) first = opening;
+        worst = std::max(worst, opening);
+        if (!UIMgr::S()->FindPanel(popup.id)) state.SkipWithError("the panel did not open");
+        for (int frame = 0; frame < kSpringFrames; ++frame)
+            worst = std::max(worst, SecondsOf([&] { game.RunFrame(); }));
+
+        UIMgr::S()->ClosePanelAsUIID(popup.id);
+        for (int frame = 0; frame < kSpringFrames; ++frame) game.RunFrame();
+    }
+    state.counters["first_ms"] = first.value_or(0) * 1000;
+    state.counters["worst_ms"] = worst * 1000;
+}
+
+constexpr int kPopupOpenings = 5;
+/// A minute of the arena waiting for a drop, after the first minute of play: by then the timers of the launch have
+/// gone off and the counters of playing time have their places in the preferences.
+constexpr double kIdleLeadSeconds = 60;
+constexpr int kIdleFrames = 3600;
+
+}  // namespace
+}  // namespace Bench
+
+int main(int argc, char** argv) {
+    using namespace Bench;
+    const int pile = StartBenchmarks(argc, argv);
+    if (pile < 0) return 2;
+
+    BenchGame game(pile);
+    const std::string suffix = "/" + std::to_string(pile);
+    if (pile > 0) {
+        b2World& world = *Engine::Physics::FindBody(BallMgr::S()->ballsInScene().front()->node())->native().GetWorld();
+        benchmark::RegisterBenchmark(("BareStep" + suffix).c_str(), BareStep, std::ref(world))
+            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("LogicFrame" + suffix).c_str(), LogicFrame, std::ref(game))
+            ->Unit(benchmark::kMicrosecond);
+    } else {
+        game.player().Wait(kIdleLeadSeconds);
+        benchmark::RegisterBenchmark("IdleFrame", LogicFrame, std::ref(game))
+            ->Unit(benchmark::kMicrosecond)
+            ->Iterations(kIdleFrames);
+        for (const Popup& popup : Popups()) {
+            benchmark::RegisterBenchmark(("OpenPopup/" + std::string(popup.name)).c_str(), OpenPopup, std::ref(game),
+                                         popup)
+                ->Unit(benchmark::kMillisecond)
+                ->UseManualTime()
+                ->Iterations(kPopupOpenings);
+        }
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return EXIT_SUCCESS;
+}
