@@ -71,6 +71,26 @@ TEST_F(FeaturesTest, ThePointerStopsOnThePrizeThatIsPaid) {
     EXPECT_EQ(seen.size(), icons.size());
 }
 
+TEST_F(FeaturesTest, AnEndlessSpinTurnsOnceASecondAndLightsTheSegmentUnderThePointer) {
+    Boot();
+    Open(UIID::TurntablePanel);
+    auto* wheel = Target(UIID::TurntablePanel, "m_Wheel").GetComponent<PrizeWheel>();
+    ASSERT_NE(wheel, nullptr);
+    wheel->SpinForever();
+    // Past the first turn, so that a spin that stopped after one would light nothing more.
+    RunSeconds(1.25);
+    std::set<int> lit;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunSeconds(1.0 / 60);
+        const int pointed = wheel->pointedSegment();
+        lit.insert(pointed);
+        for (int i = 0; i < PrizeWheel::kSegments; ++i) {
+            EXPECT_EQ(Target(UIID::TurntablePanel, "Segment" + std::to_string(i) + "/Ring").activeSelf(), i == pointed);
+        }
+    }
+    EXPECT_EQ(lit.size(), static_cast<size_t>(PrizeWheel::kSegments));
+}
+
 TEST_F(FeaturesTest, ACardPaysWhatItShowsOnceEvenWhenThePopupGoesWhileItTurns) {
     Boot();
     Open(UIID::CardsPanel);

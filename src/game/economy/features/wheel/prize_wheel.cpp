@@ -51,6 +51,13 @@ void PrizeWheel::SpinTo(int segment, Action onShown) {
         .OnComplete({this, [this, onShown] { Celebrate(onShown); }});
 }
 
+void PrizeWheel::SpinForever() {
+    Tweens::Kill(*m_Disc);
+    Tweens::LocalRotate(*m_Disc, {0, 0, -kFullTurn}, 1, RotateMode::Relative)
+        .SetLoops(Tween::kForever)
+        .OnUpdate({this, &PrizeWheel::FollowPointer});
+}
+
 void PrizeWheel::Select(int segment) {
     m_Selected = segment;
     for (int i = 0; i < std::ssize(m_PrizeItem); ++i) m_PrizeItem[i]->SetActive(i == segment);

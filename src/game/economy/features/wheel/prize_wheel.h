@@ -21,6 +21,8 @@ public:
 
     /// Turns twice round and stops with the pointer on the segment. `onShown` runs after a short celebration.
     void SpinTo(int segment, Action onShown);
+    /// Turns once a second until the next spin.
+    void SpinForever();
     /// Shows the ring of this segment alone.
     void Select(int segment);
 
