@@ -69,7 +69,7 @@ private:
     std::string m_ServerIp;
     uint32_t m_ServerPort = 0;
     eServerMode m_ServerMode = eServerMode::kLocal;
-    APP_MODE m_AppMode = APP_MODE::DebugMode;
+    APP_MODE m_AppMode = APP_MODE::ReleaseMode;
     DebugSetting m_DebugSetting;
     LogLevel m_LogLevel = LogLevel::Max;
     bool m_IsGuideActive = false;
