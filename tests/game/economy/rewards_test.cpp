@@ -117,6 +117,12 @@ TEST_F(RewardsTest, ToolsSpendNothingWhileTheArenaIsPaused) {
     EXPECT_EQ(save().UseAnyBallCount + save().UseSuckBallCount, 2);
 }
 
+TEST_F(RewardsTest, WithoutTheLadderTheWalletBarIsNamedAfterTheCashOutThatItOpens) {
+    Boot(R"({"AbRewardType": 0})");
+    EXPECT_THAT(Hud(), HasSubstr("\"Cash Out\""));
+    Do("tap GamingPanel m_PicpayBtn\n until PaypalPanel");
+}
+
 TEST_F(RewardsTest, TheWalletBarFollowsTheLadderAndItsGuideWaitsForPopups) {
     Boot(R"({"AbRewardType": 3})");
     Do("wait 1.1");
