@@ -63,7 +63,7 @@ TEST_F(WalletTest, AStepIsPaidOnceHoweverOftenItIsAskedFor) {
     DailyDraw::Withdraw();
     Do("wait 0.5\ntap TaskDrawOrderPanel m_WalletBtn\nwait 0.2");
     EXPECT_EQ(DailyDraw::state(), DailyDraw::State::AllPaid);
-    EXPECT_THAT(Texts("BRWalletAuthActivity"), IsSupersetOf({"$ 20.00", "Draws received: 2"}));
+    EXPECT_THAT(Texts("BRWalletAuthActivity"), IsSupersetOf({"R$ 20.00", "Draws received: 2"}));
     EXPECT_THAT(Texts("TaskDrawOrderPanel", "Status"), ElementsAre("In progress", "In progress"));
 }
 
@@ -95,7 +95,7 @@ TEST_F(WalletTest, TheHistorySkipsWhatDoesNotParseAndCompletesAfterHalfAnHour) {
     UIMgr::S()->OpenPanel(UIID::TaskDrawOrderPanel);
     Do("wait 0.1");
     EXPECT_THAT(Texts("TaskDrawOrderPanel", "Well"),
-                ElementsAre("2026.3.1", "Completed", "$ 10", "2026.3.1", "In progress", "$ 10"));
+                ElementsAre("2026.3.1", "Completed", "R$ 10", "2026.3.1", "In progress", "R$ 10"));
 }
 
 TEST_F(WalletTest, APaidLadderCountsDownAndShowsOnTheFirstTabOnly) {

@@ -32,8 +32,7 @@ std::vector<int> TargetsOfDay(int day) {
 void WalletBar::Show(bool hasLadder) {
     if (hasLadder) m_withdrawSmallRequireF_new_Index = TargetsOfDay(Ladder().TaskDay);
     const bool hasTargets = !m_withdrawSmallRequireF_new_Index.empty();
-    // Without the ladder the bar is a plain way to the cash-out, and is named after it rather than a real wallet.
-    m_DesTex->SetText(TDLanguageTable::Get(hasLadder ? "GamingPanel_Wallet" : "PaypalPanel_Title"));
+    m_DesTex->SetText(hasLadder ? TDLanguageTable::Get("GamingPanel_Wallet") : "PicPay");
     m_CashOutObj->SetActive(!hasTargets);
     m_msiorObj->SetActive(hasTargets);
     m_PerObj->SetActive(hasTargets);

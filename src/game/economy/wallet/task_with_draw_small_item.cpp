@@ -51,7 +51,7 @@ void TaskWithDrawSmallItem::ShowDueStep() {
     const int requireCount = DailyDraw::requireCount();
     m_StepTex->SetText(TDLanguageTable::GetFormat("Wallet_Step", data.GettedIndex + 1));
     m_DescTex->SetText(TDLanguageTable::GetFormat("TaskCashWithDrawPanel_cs7", data.AchieveCount, requireCount));
-    m_BtnTex->SetText(TDLanguageTable::Get("Wallet_DrawPrize"));
+    m_BtnTex->SetText("R$ 10");
     m_AdCountTex->SetText(fmt::format("{}/{}", data.AchieveCount, requireCount));
     m_AdBar->SetFillAmount(requireCount > 0 ? static_cast<float>(data.AchieveCount) / static_cast<float>(requireCount)
                                             : 1);
