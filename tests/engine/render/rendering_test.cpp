@@ -150,7 +150,8 @@ TEST_F(RenderingTest, AFrameThatOverflowsTheAtlasIsStillRight) {
     std::vector<std::unique_ptr<Sprite>> sprites;
     const auto colorOf = [](int i) { return Pixel{static_cast<uint8_t>(20 * i), 200, 0, 255}; };
     for (int i = 0; i < kCount; ++i) {
-        const int side = i == 0 ? 1100 : 1000;  // The first is too large for the atlas.
+        // The first is too large for the atlas; the others fit one at a time, but not all together.
+        const int side = i == 0 ? 1100 : 700;
         sprites.push_back(std::make_unique<Sprite>(SpriteFile({{}, 50, 50}, Filled(side, side, colorOf(i)))));
     }
     Paint([&](DrawList& list) {
