@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -81,14 +80,15 @@ private:
     b2World m_World{{0, -Engine::Physics::kGravity}};
 };
 
-double SecondsOf(const std::function<void()>& work) {
+template <class Work>
+double SecondsOf(Work work) {
     const auto start = std::chrono::steady_clock::now();
     work();
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-/// Counts the allocations of all its frames, the frames that made any, and the balls in play.
-void LogicFrame(benchmark::State& state, BenchGame& game) {
+/// Counts the heap allocations of all its frames, and the frames that made any.
+void IdleFrame(benchmark::State& state, BenchGame& game) {
     uint64_t allocations = 0, allocatingFrames = 0;
     for (auto _ : state) {
         const uint64_t before = allocationCount();
@@ -211,7 +211,7 @@ int main(int argc, char** argv) {
             ->UseManualTime();
     } else {
         game.player().Wait(kIdleLeadSeconds);
-        benchmark::RegisterBenchmark("IdleFrame", LogicFrame, std::ref(game))
+        benchmark::RegisterBenchmark("IdleFrame", IdleFrame, std::ref(game))
             ->Unit(benchmark::kMicrosecond)
             ->Iterations(kIdleFrames);
         for (const Popup& popup : Popups()) {
