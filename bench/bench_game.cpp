@@ -34,8 +34,9 @@ constexpr float kSpacing = 0.46f, kLeft = -2.07f, kBottom = -3.2f;
 std::string PileSave(int ballCount) {
     std::string balls;
     for (int i = 0; i < ballCount; ++i) {
-        const float x = kLeft + kSpacing * static_cast<float>(i % kColumns);
-        const float y = kBottom + kSpacing * static_cast<float>(i / kColumns);
+        const int row = i / kColumns, column = i % kColumns;
+        const float x = kLeft + kSpacing * static_cast<float>(column);
+        const float y = kBottom + kSpacing * static_cast<float>(row);
         balls += fmt::format(R"({}{{"level": 1, "posVec": "{},{},0"}})", i ? "," : "", x, y);
     }
     return fmt::format(R"({{"lstBall": [{}]}})", balls);

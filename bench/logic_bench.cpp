@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
-#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -81,8 +80,15 @@ private:
     b2World m_World{{0, -Engine::Physics::kGravity}};
 };
 
-/// Counts the allocations of all its frames, the frames that made any, and the balls in play.
-void LogicFrame(benchmark::State& state, BenchGame& game) {
+template <class Work>
+double SecondsOf(Work work) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+/// Counts the heap allocations of all its frames, and the frames that made any.
+void IdleFrame(benchmark::State& state, BenchGame& game) {
     uint64_t allocations = 0, allocatingFrames = 0;
     for (auto _ : state) {
         const uint64_t before = allocationCount();
@@ -93,12 +99,24 @@ void LogicFrame(benchmark::State& state, BenchGame& game) {
     }
     state.counters["allocs"] = static_cast<double>(allocations);
     state.counters["allocating_frames"] = static_cast<double>(allocatingFrames);
-    state.counters["balls"] = static_cast<double>(BallMgr::S()->ballsInScene().size());
 }
 
-void BareStep(benchmark::State& state, b2World& gameWorld) {
+/// A frame of the game and a step of the bare copy by turns, so that both meet the same machine: on a busy one the
+/// two run minutes apart may differ by half. The time is the frame's; `bare_us` is the step's, `frame_us` the
+/// frame's again.
+void FrameBesideStep(benchmark::State& state, BenchGame& game, b2World& gameWorld) {
     BareWorld world(gameWorld);
-    for (auto _ : state) world.Step();
+    double frames = 0, steps = 0;
+    for (auto _ : state) {
+        const double frame = SecondsOf([&] { game.RunFrame(); });
+        steps += SecondsOf([&] { world.Step(); });
+        frames += frame;
+        state.SetIterationTime(frame);
+    }
+    const auto perIteration = [&](double seconds) { return seconds * 1e6 / static_cast<double>(state.iterations()); };
+    state.counters["frame_us"] = perIteration(frames);
+    state.counters["bare_us"] = perIteration(steps);
+    state.counters["balls"] = static_cast<double>(BallMgr::S()->ballsInScene().size());
 }
 
 struct Popup {
@@ -144,12 +162,6 @@ std::vector<Popup> Popups() {
 /// Frames after the opening one in which a popup springs open, and one that closes goes away.
 constexpr int kSpringFrames = 30;
 
-double SecondsOf(const std::function<void()>& work) {
-    const auto start = std::chrono::steady_clock::now();
-    work();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
 /// The time is that of the call that opens it and the frame in which it is built. The first opening may load what
 /// the panel shows, so it is reported apart as `first_ms`; `worst_ms` is the longest frame of any opening, those
 /// of the springing included.
@@ -193,13 +205,13 @@ int main(int argc, char** argv) {
     const std::string suffix = "/" + std::to_string(pile);
     if (pile > 0) {
         b2World& world = *Engine::Physics::FindBody(BallMgr::S()->ballsInScene().front()->node())->native().GetWorld();
-        benchmark::RegisterBenchmark(("BareStep" + suffix).c_str(), BareStep, std::ref(world))
-            ->Unit(benchmark::kMicrosecond);
-        benchmark::RegisterBenchmark(("LogicFrame" + suffix).c_str(), LogicFrame, std::ref(game))
-            ->Unit(benchmark::kMicrosecond);
+        benchmark::RegisterBenchmark(("FrameBesideStep" + suffix).c_str(), FrameBesideStep, std::ref(game),
+                                     std::ref(world))
+            ->Unit(benchmark::kMicrosecond)
+            ->UseManualTime();
     } else {
         game.player().Wait(kIdleLeadSeconds);
-        benchmark::RegisterBenchmark("IdleFrame", LogicFrame, std::ref(game))
+        benchmark::RegisterBenchmark("IdleFrame", IdleFrame, std::ref(game))
             ->Unit(benchmark::kMicrosecond)
             ->Iterations(kIdleFrames);
         for (const Popup& popup : Popups()) {

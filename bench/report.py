@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Runs the benchmarks and the programs, and prints each figure beside the floor measured in the same run.
 
-Usage: report.py BUILD_FOLDER [ROUNDS]. It needs a display; scripts/bench gives it one under Xvfb. Each timing is
-the median of ROUNDS runs (3 by default), and every comparison is a ratio within the run, since the machine may be
-busy with other work. The exit status is 1 when a target is missed.
+Usage: report.py BUILD_FOLDER [ROUNDS]. It needs a display; scripts/bench gives it one under Xvfb. Each figure comes
+from ROUNDS processes (3 by default), and every comparison is a ratio within the run, since the machine may be busy
+with other work. The exit status is 1 when a target is missed.
 """
 
 import json
@@ -29,7 +29,7 @@ MB = 1024 * 1024
 
 
 def run_benchmark(program, pile, *options):
-    """The results of one process, by benchmark name; the medians when it repeats."""
+    """The runs of one process, by benchmark name: a list, one for each repetition."""
     command = [BUILD / program, "--pile", str(pile), "--benchmark_format=json", *options]
     done = subprocess.run(command, capture_output=True, text=True, timeout=600)
     if done.returncode != 0:
@@ -38,45 +38,48 @@ def run_benchmark(program, pile, *options):
     for entry in json.loads(done.stdout)["benchmarks"]:
         if entry.get("error_occurred"):
             sys.exit(f"{program}: {entry['name']}: {entry.get('error_message')}")
-        if entry.get("run_type") == "aggregate" and entry.get("aggregate_name") != "median":
-            continue
-        results[entry.get("run_name", entry["name"])] = entry
+        if entry.get("run_type") != "aggregate":
+            results.setdefault(entry.get("run_name", entry["name"]), []).append(entry)
     return results
 
 
-def microseconds(entry):
+def microseconds(entry, clock="real_time"):
     scale = {"ns": 1e-3, "us": 1, "ms": 1e3, "s": 1e6}[entry["time_unit"]]
-    return entry["real_time"] * scale
+    return entry[clock] * scale
 
 
-REPEATED = ["--benchmark_min_time=0.3", "--benchmark_repetitions=3", "--benchmark_enable_random_interleaving=true"]
+def repeated(repetitions):
+    return ["--benchmark_min_time=0.2", f"--benchmark_repetitions={repetitions}",
+            "--benchmark_enable_random_interleaving=true"]
 
 
 def measure_logic():
+    """Each process times the frame and the bare step by turns; its figures are the medians of its repetitions."""
     figures = {key: [] for key in ("logic25", "bare25", "logic100", "bare100")}
     for _ in range(ROUNDS):
         for pile in (25, 100):
-            results = run_benchmark("logic_bench", pile, *REPEATED)
-            figures[f"logic{pile}"].append(microseconds(results[f"LogicFrame/{pile}"]))
-            figures[f"bare{pile}"].append(microseconds(results[f"BareStep/{pile}"]))
+            results = run_benchmark("logic_bench", pile, *repeated(3))
+            runs = results[f"FrameBesideStep/{pile}/manual_time"]
+            figures[f"logic{pile}"].append(statistics.median(run["frame_us"] for run in runs))
+            figures[f"bare{pile}"].append(statistics.median(run["bare_us"] for run in runs))
     return {key: statistics.median(values) for key, values in figures.items()}
 
 
 def measure_drawing():
+    """Wall time, since the renderer draws on threads of its own: the median of all repetitions."""
     frames, bare, calls = [], [], 0
     for _ in range(ROUNDS):
-        results = run_benchmark("draw_bench", 100, "--benchmark_min_time=0.3", "--benchmark_repetitions=2",
-                                "--benchmark_enable_random_interleaving=true")
-        frames.append(microseconds(results["DrawnFrame/100"]))
-        bare.append(microseconds(results["BareDraw"]))
-        calls = max(calls, int(results["DrawnFrame/100"]["draw_calls"]))
+        results = run_benchmark("draw_bench", 100, *repeated(2))
+        frames += [microseconds(run) for run in results["DrawnFrame/100"]]
+        bare += [microseconds(run) for run in results["BareDraw"]]
+        calls = max([calls] + [int(run["draw_calls"]) for run in results["DrawnFrame/100"]])
     return statistics.median(frames), statistics.median(bare), calls
 
 
 def measure_idle_and_popups():
     results = run_benchmark("logic_bench", 0)
-    idle = results["IdleFrame/iterations:3600"]
-    popups = {name.split("/")[1]: entry for name, entry in results.items() if name.startswith("OpenPopup/")}
+    idle = results["IdleFrame/iterations:3600"][0]
+    popups = {name.split("/")[1]: runs[0] for name, runs in results.items() if name.startswith("OpenPopup/")}
     worst = max(popups.items(), key=lambda item: item[1]["worst_ms"])
     return int(idle["allocs"]), int(idle["allocating_frames"]), len(popups), worst[0], worst[1]["worst_ms"]
 
@@ -202,12 +205,15 @@ def main():
     playing, minimised = measure_minimised()
     speed, played = measure_playtest()
 
+    # Growing no faster than the bare step is the same as standing no higher above it at 100 balls than at 25, and
+    # that compares ratios taken within each process.
     growth, bare_growth = logic["logic100"] / logic["logic25"], logic["bare100"] / logic["bare25"]
+    above25, above100 = logic["logic25"] / logic["bare25"], logic["logic100"] / logic["bare100"]
     rows = [
         ("logic frame, 100 balls and the HUD", f"{logic['logic100']:.1f} us",
-         f"bare step {logic['bare100']:.1f} us", logic["logic100"] / logic["bare100"], "<=", 2),
-        ("its growth from 25 to 100 balls", f"{growth:.2f}x", f"bare step {bare_growth:.2f}x",
-         growth / bare_growth, "<=", 1),
+         f"bare step {logic['bare100']:.1f} us", above100, "<=", 2),
+        ("its growth from 25 to 100 balls", f"{growth:.2f}x ({above100:.2f}/{above25:.2f})",
+         f"bare step {bare_growth:.2f}x", above100 / above25, "<=", 1),
         ("drawn frame, draw calls", f"{draw_calls}", "", draw_calls, "<=", 20),
         ("drawn frame, 100 balls and the HUD", f"{frame / 1000:.2f} ms",
          f"bare SDL {bare_frame / 1000:.2f} ms", frame / bare_frame, "<=", 1.5),
@@ -223,11 +229,11 @@ def main():
         ("playtest, times real time", f"{speed:.0f}x over {played:.0f} s", "", speed, ">=", 200),
     ]
     missed = 0
-    print(f"\n{'':6}{'figure':42}{'measured':26}{'floor':24}{'ratio':>8}  target")
+    print(f"\n{'':6}{'figure':42}{'measured':28}{'floor':24}{'ratio':>8}  target")
     for name, measured, floor, value, relation, target in rows:
         holds = {"<=": value <= target, "<": value < target, ">=": value >= target}[relation]
         missed += not holds
-        print(f"{'pass' if holds else 'MISS':6}{name:42}{measured:26}{floor:24}{value:8.2f}  {relation} {target}")
+        print(f"{'pass' if holds else 'MISS':6}{name:42}{measured:28}{floor:24}{value:8.2f}  {relation} {target}")
     print(f"\n{len(rows) - missed} passed, {missed} failed")
     return 1 if missed else 0
 

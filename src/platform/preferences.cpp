@@ -87,14 +87,9 @@ T Get(std::string_view key, Default defaultValue) {
 void Set(std::string_view key, Value value) {
     const std::lock_guard lock(s_Mutex);
     Store& store = Loaded();
-    // A known key keeps its string, so that a counter written every minute costs no allocation.
-    if (const auto found = store.values.find(key); found == store.values.end()) {
-        store.values.emplace(std::string(key), std::move(value));
-    } else if (found->second != value) {
-        found->second = std::move(value);
-    } else {
-        return;
-    }
+    const auto found = store.values.find(key);
+    if (found != store.values.end() && found->second == value) return;
+    store.values.insert_or_assign(std::string(key), std::move(value));
     store.dirty = true;
 }
 

@@ -5,8 +5,10 @@
 namespace Engine {
 namespace {
 
-/// The full page takes long enough to allocate to delay the first frame, so the logo gets a small one.
-constexpr PixelSize kFirstSize{1024, 2048}, kFullSize{2048, 4096};
+/// The full page takes long enough to allocate to delay the first frame, so the logo gets a small one. The full one
+/// holds the arena, the HUD and a popup or two at a time; a larger one would cost more memory than its fewer restarts
+/// save, since a renderer without a graphics card keeps every page in main memory.
+constexpr PixelSize kFirstSize{1024, 2048}, kFullSize{2048, 2048};
 constexpr int kMaxArea = kFullSize.width * kFullSize.height / 8;
 
 }  // namespace

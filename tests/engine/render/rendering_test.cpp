@@ -95,6 +95,22 @@ TEST_F(RenderingTest, DrawsBySortingOrderThenTreeThenCameraDepth) {
     EXPECT_EQ(PixelAt({100, 100}), kBlack);
 }
 
+TEST_F(RenderingTest, TheLowestCameraClearsToItsBackgroundAndEachAbovePaintsItsOwn) {
+    AddSquare({100, 100}, {1, 0, 0});
+    Camera& overlay = *Build(R"({"position": [360, 640], "components": {"Camera": {"pixelsPerUnit": 1,
+                                   "layers": [5], "depth": 1, "background": "#00f"}}})")
+                           .GetComponent<Camera>();
+    EXPECT_EQ(PixelAt({100, 100}), kBlue);
+    EXPECT_EQ(PixelAt({600, 1200}), kBlue);
+    overlay.SetBackground({0, 0, 1, 0});
+    EXPECT_EQ(PixelAt({100, 100}), kRed);
+    EXPECT_EQ(PixelAt({600, 1200}), kBlack);
+    overlay.SetBackground({0, 0, 1});
+    overlay.SetDepth(-1);
+    EXPECT_EQ(PixelAt({100, 100}), kRed);
+    EXPECT_EQ(PixelAt({600, 1200}), kBlack);
+}
+
 TEST_F(RenderingTest, SpritesTextAndBothBlendsShareOneDrawCall) {
     Paint([](DrawList& list) {
         list.DrawRect({0, 0, 200, 100}, {1, 0, 0});
@@ -150,7 +166,8 @@ TEST_F(RenderingTest, AFrameThatOverflowsTheAtlasIsStillRight) {
     std::vector<std::unique_ptr<Sprite>> sprites;
     const auto colorOf = [](int i) { return Pixel{static_cast<uint8_t>(20 * i), 200, 0, 255}; };
     for (int i = 0; i < kCount; ++i) {
-        const int side = i == 0 ? 1100 : 1000;  // The first is too large for the atlas.
+        // The first is too large for the atlas; the others fit one at a time, but not all together.
+        const int side = i == 0 ? 1100 : 700;
         sprites.push_back(std::make_unique<Sprite>(SpriteFile({{}, 50, 50}, Filled(side, side, colorOf(i)))));
     }
     Paint([&](DrawList& list) {
