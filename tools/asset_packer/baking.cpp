@@ -20,7 +20,7 @@ std::string BakeSound(const fs::path& file, const fs::path& cacheFolder) {
     const fs::path cached = cacheFolder / (Platform::Md5Hex(score) + ".wav");
     if (std::optional<std::string> sound = Platform::ReadFile(cached)) return std::move(*sound);
     try {
-        const std::string sound = SynthesiseSound(score);
+        std::string sound = SynthesiseSound(score);
         Platform::ReplaceFile(cached, sound);
         return sound;
     } catch (const std::exception& error) {

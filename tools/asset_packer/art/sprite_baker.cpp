@@ -25,7 +25,7 @@ std::string CachedPng(const Drawing& drawing, const fs::path& cacheFolder) {
     if (std::ostringstream cached; cached << std::ifstream(file, std::ios::binary).rdbuf()) return cached.str();
 
     // Renamed into place, so that an interrupted build leaves no half picture for the next one to trust.
-    const std::string png = RenderPng(drawing);
+    std::string png = RenderPng(drawing);
     const fs::path partial = fmt::format("{}.{}", file.string(), gettid());
     if (std::ofstream(partial, std::ios::binary) << png << std::flush) fs::rename(partial, file);
     return png;

@@ -81,7 +81,7 @@ std::vector<Note> ParseNotes(const Json& voice) {
     std::vector<Note> notes;
     size_t firstHeld = 0;
     for (size_t i = 0; i < count; ++i) {
-        std::string word = steps[i % steps.size()];
+        const std::string& word = steps[i % steps.size()];
         if (word == "-") {
             std::for_each(notes.begin() + static_cast<ptrdiff_t>(firstHeld), notes.end(),
                           [step](Note& note) { note.length += step; });
