@@ -27,6 +27,18 @@ TEST_F(FilesTest, AFailedReplacementKeepsTheOldContentAndLeavesNoLitter) {
     EXPECT_EQ(ReadFile(path), "newer");
 }
 
+TEST_F(FilesTest, AFailedAppendLeavesNoPart) {
+    const auto path = TempPath("log");
+    ReplaceFile(path, "a\n");
+    {
+        // The first bytes still fit.
+        const Testing::FullDisk full;
+        EXPECT_THROW(AppendFile(path, "a line too long to fit\n"), std::system_error);
+    }
+    AppendFile(path, "b\n");
+    EXPECT_EQ(ReadFile(path), "a\nb\n");
+}
+
 TEST_F(FilesTest, KeepingAsideOverwritesNothing) {
     for (const char* content : {"first", "second"}) {
         ReplaceFile(TempPath("save"), content);

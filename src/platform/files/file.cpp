@@ -58,7 +58,15 @@ void ReplaceFile(const fs::path& path, std::string_view content) {
 
 void AppendFile(const fs::path& path, std::string_view content) {
     EnsureFolderOf(path);
-    FileDescriptor(path, O_WRONLY | O_CREAT | O_APPEND).WriteAll(content);
+    FileDescriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
+    const off_t size = file.Size();
+    try {
+        file.WriteAll(content);
+    } catch (const std::system_error&) {
+        // A full disk takes what fits. The part is cut off again, or the next append would go on from the middle.
+        file.Truncate(size);
+        throw;
+    }
 }
 
 fs::path KeepAside(const fs::path& path) {

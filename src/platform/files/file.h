@@ -19,7 +19,8 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path);
 /// included, the file afterwards holds either all of its old content or all of the new.
 void ReplaceFile(const std::filesystem::path& path, std::string_view content);
 
-/// Appends to the file, creating it and its folder when they are missing. For logs: it does not wait for the disk.
+/// Appends to the file, creating it and its folder when they are missing. For logs: it does not wait for the disk. When
+/// it fails, the file is as it was, so a full disk leaves no torn line; that needs one writer of the file at a time.
 void AppendFile(const std::filesystem::path& path, std::string_view content);
 
 /// Renames a damaged file to "NAME.damaged" (or "NAME.damaged.2" and so on, overwriting none) and returns that path.

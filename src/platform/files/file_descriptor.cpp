@@ -39,6 +39,16 @@ void FileDescriptor::WriteAll(std::string_view content) {
     }
 }
 
+off_t FileDescriptor::Size() const {
+    struct stat status {};
+    if (fstat(m_Handle, &status) != 0) Fail("read");
+    return status.st_size;
+}
+
+void FileDescriptor::Truncate(off_t size) {
+    if (ftruncate(m_Handle, size) != 0) Fail("write");
+}
+
 void FileDescriptor::Sync() {
     // Some file systems have nothing to synchronise for a folder, and say so with EINVAL.
     if (fsync(m_Handle) != 0 && errno != EINVAL) Fail("write");

@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include <sys/types.h>
+
 namespace Platform {
 
 /// An open file of the operating system, closed on destruction. Failures are `std::system_error`s that name it.
@@ -17,6 +19,11 @@ public:
 
     std::string ReadAll();
     void WriteAll(std::string_view content);
+
+    /// In bytes.
+    off_t Size() const;
+    /// Cuts the file down to so many bytes.
+    void Truncate(off_t size);
 
     /// Returns once the disk has what was written.
     void Sync();
