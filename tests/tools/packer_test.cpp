@@ -1,7 +1,7 @@
 #include "asset_packer/packer.h"
 
 #include "engine/audio/audio_clip.h"
-#include "engine/render/sprite.h"
+#include "engine/render/atlas/sprite.h"
 #include "platform/files/file.h"
 #include "platform/files/package.h"
 #include "support/engine/engine_test.h"

@@ -1,8 +1,8 @@
 #include "asset_packer/art/sprite_baker.h"
 
-#include "engine/render/bitmap.h"
-#include "engine/render/sprite.h"
-#include "engine/render/sprite_header.h"
+#include "engine/render/atlas/bitmap.h"
+#include "engine/render/atlas/sprite.h"
+#include "engine/render/atlas/sprite_header.h"
 #include "platform/files/file.h"
 #include "support/platform/platform_test.h"
 

@@ -5,7 +5,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/render/bitmap.h"
+#include "engine/render/atlas/bitmap.h"
 #include "engine/render/rendering.h"
 #include "platform/files/file.h"
 #include "platform/text/numbers.h"

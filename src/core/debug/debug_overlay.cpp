@@ -1,8 +1,8 @@
 #include "core/debug/debug_overlay.h"
 
+#include "engine/render/atlas/font.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
-#include "engine/render/font.h"
 #include "engine/render/screen.h"
 #include "engine/scene/node.h"
 #include "platform/text/utf8.h"

@@ -1,7 +1,7 @@
 #include "engine/animation/line_renderer.h"
 
+#include "engine/render/atlas/sprite.h"
 #include "engine/render/draw_list.h"
-#include "engine/render/sprite.h"
 #include "engine/scene/fields.h"
 
 namespace Engine {

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/atlas/sprite.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/material.h"
-#include "engine/render/sprite.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/time.h"
 #include "engine/ui/screen_space.h"

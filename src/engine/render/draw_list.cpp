@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/font.h"
-#include "engine/render/sprite.h"
+#include "engine/render/atlas/font.h"
+#include "engine/render/atlas/sprite.h"
 #include "engine/render/texture.h"
 
 namespace Engine {

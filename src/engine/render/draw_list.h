@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/base/math.h"
-#include "engine/render/atlas.h"
+#include "engine/render/atlas/atlas.h"
 
 namespace Engine {
 

@@ -1,6 +1,6 @@
 #include "engine/render/material.h"
 
-#include "engine/render/sprite.h"
+#include "engine/render/atlas/sprite.h"
 #include "engine/scene/fields.h"
 
 namespace Engine {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/render/bitmap.h"
+#include "engine/render/atlas/bitmap.h"
 
 namespace Engine {
 

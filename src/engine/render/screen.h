@@ -2,7 +2,7 @@
 
 #include "engine/base/event.h"
 #include "engine/base/math.h"
-#include "engine/render/bitmap.h"
+#include "engine/render/atlas/bitmap.h"
 
 namespace Engine {
 

@@ -2,9 +2,9 @@
 
 #include <memory>
 
+#include "engine/render/atlas/sprite.h"
 #include "engine/render/renderer.h"
 #include "engine/render/shader.h"
-#include "engine/render/sprite.h"
 
 namespace Engine {
 

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/assets/asset.h"
-#include "engine/render/bitmap.h"
+#include "engine/render/atlas/bitmap.h"
 
 namespace Engine {
 

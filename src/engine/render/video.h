@@ -4,7 +4,7 @@
 #include <span>
 #include <string>
 
-#include "engine/render/bitmap.h"
+#include "engine/render/atlas/bitmap.h"
 
 namespace Engine {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/render/bitmap.h"
+#include "engine/render/atlas/bitmap.h"
 
 namespace Engine {
 

@@ -1,7 +1,7 @@
 #include "resources/language/i18_mgr.h"
 
 #include "core/events/event_system.h"
-#include "engine/render/sprite.h"
+#include "engine/render/atlas/sprite.h"
 #include "platform/preferences.h"
 #include "platform/text/utf8.h"
 

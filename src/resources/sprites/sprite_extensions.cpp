@@ -1,6 +1,6 @@
 #include "resources/sprites/sprite_extensions.h"
 
-#include "engine/render/sprite.h"
+#include "engine/render/atlas/sprite.h"
 
 namespace Dorvi::CustomExtensions {
 

@@ -2,7 +2,7 @@
 
 #include <ranges>
 
-#include "engine/render/sprite.h"
+#include "engine/render/atlas/sprite.h"
 #include "engine/scene/fields.h"
 
 namespace Dorvi {

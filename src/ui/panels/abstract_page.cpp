@@ -1,7 +1,7 @@
 #include "ui/panels/abstract_page.h"
 
 #include "core/base/e_runner.h"
-#include "engine/render/sprite.h"
+#include "engine/render/atlas/sprite.h"
 #include "engine/scene/fields.h"
 #include "resources/loading/res_loader.h"
 #include "resources/sprites/sprites_data.h"

@@ -2,9 +2,9 @@
 
 #include <functional>
 
+#include "engine/render/atlas/font.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
-#include "engine/render/font.h"
 #include "engine/render/screen.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/texture.h"

@@ -1,7 +1,7 @@
 #include "engine/render/screen.h"
 
+#include "engine/render/atlas/skyline.h"
 #include "engine/render/camera.h"
-#include "engine/render/skyline.h"
 #include "support/engine/engine_test.h"
 
 namespace Testing {

@@ -1,6 +1,6 @@
 #include "engine/ui/graphics/text.h"
 
-#include "engine/render/sprite.h"
+#include "engine/render/atlas/sprite.h"
 #include "platform/text/utf8.h"
 #include "support/engine/canvas_test.h"
 #include "support/engine/pictures.h"

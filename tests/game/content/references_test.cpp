@@ -4,7 +4,7 @@
 #include "engine/animation/clip_player.h"
 #include "engine/animation/clip_set.h"
 #include "engine/audio/audio_clip.h"
-#include "engine/render/sprite.h"
+#include "engine/render/atlas/sprite.h"
 #include "engine/scene/fields.h"
 #include "game/economy/tables/task_table.h"
 #include "game/economy/tables/withdraw_tables.h"

@@ -2,7 +2,7 @@
 #include <set>
 
 #include "core/util/random_helper.h"
-#include "engine/render/sprite.h"
+#include "engine/render/atlas/sprite.h"
 #include "engine/scene/node.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"

@@ -1,6 +1,6 @@
 #include <climits>
 
-#include "engine/render/sprite.h"
+#include "engine/render/atlas/sprite.h"
 #include "engine/render/texture.h"
 #include "game/economy/util/measure_unit_helper.h"
 #include "game/economy/util/portrait_saver.h"

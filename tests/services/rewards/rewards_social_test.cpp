@@ -1,5 +1,5 @@
 #include "engine/assets/settings.h"
-#include "engine/render/bitmap.h"
+#include "engine/render/atlas/bitmap.h"
 #include "platform/qr_code.h"
 #include "sdk/rewards/rewards_pages.h"
 #include "support/services/rewards_test.h"

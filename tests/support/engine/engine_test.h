@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "engine/input/key.h"
-#include "engine/render/bitmap.h"
+#include "engine/render/atlas/bitmap.h"
 #include "engine/runtime.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/scene.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/render/bitmap.h"
-#include "engine/render/sprite_header.h"
+#include "engine/render/atlas/bitmap.h"
+#include "engine/render/atlas/sprite_header.h"
 
 namespace Testing {
 

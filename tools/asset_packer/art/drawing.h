@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/sprite_header.h"
+#include "engine/render/atlas/sprite_header.h"
 
 namespace Packer {
 

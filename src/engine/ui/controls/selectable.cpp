@@ -3,7 +3,7 @@
 #include <utility>
 
 #include "engine/animation/ease.h"
-#include "engine/render/sprite.h"
+#include "engine/render/atlas/sprite.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/time.h"
 #include "engine/ui/canvas_group.h"

@@ -1,7 +1,7 @@
 #include "engine/ui/graphics/bitmap_text.h"
 
+#include "engine/render/atlas/sprite.h"
 #include "engine/render/draw_list.h"
-#include "engine/render/sprite.h"
 #include "engine/scene/fields.h"
 #include "engine/scene/node.h"
 #include "engine/ui/graphics/text.h"

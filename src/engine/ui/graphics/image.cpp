@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/atlas/sprite.h"
 #include "engine/render/draw_list.h"
-#include "engine/render/sprite.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/align.h"
 

@@ -5,9 +5,9 @@
 #include <limits>
 #include <utility>
 
+#include "engine/render/atlas/font.h"
+#include "engine/render/atlas/sprite.h"
 #include "engine/render/draw_list.h"
-#include "engine/render/font.h"
-#include "engine/render/sprite.h"
 #include "engine/scene/fields.h"
 
 namespace Engine {

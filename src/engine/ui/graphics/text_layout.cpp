@@ -4,8 +4,8 @@
 #include <charconv>
 #include <utility>
 
-#include "engine/render/font.h"
-#include "engine/render/sprite.h"
+#include "engine/render/atlas/font.h"
+#include "engine/render/atlas/sprite.h"
 #include "platform/text/utf8.h"
 
 namespace Engine {

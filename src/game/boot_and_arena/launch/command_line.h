@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/base/callback.h"
-#include "engine/render/bitmap.h"
+#include "engine/render/atlas/bitmap.h"
 #include "game/prelude.h"
 #include "platform/json.h"
 

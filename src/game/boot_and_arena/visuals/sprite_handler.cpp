@@ -1,7 +1,7 @@
 #include "game/boot_and_arena/visuals/sprite_handler.h"
 
 #include "core/base/log.h"
-#include "engine/render/sprite.h"
+#include "engine/render/atlas/sprite.h"
 #include "engine/ui/graphics/image.h"
 #include "resources/loading/res_loader.h"
 #include "resources/sprites/sprites_data.h"

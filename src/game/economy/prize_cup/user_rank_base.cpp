@@ -1,6 +1,6 @@
 #include "game/economy/prize_cup/user_rank_base.h"
 
-#include "engine/render/sprite.h"
+#include "engine/render/atlas/sprite.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"

@@ -2,7 +2,7 @@
 
 #include "core/base/log.h"
 #include "core/files/file_path.h"
-#include "engine/render/sprite.h"
+#include "engine/render/atlas/sprite.h"
 #include "engine/render/texture.h"
 #include "platform/files/file.h"
 #include "platform/text/utf8.h"

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/render/sprite.h"
+#include "engine/render/atlas/sprite.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"

@@ -4,7 +4,7 @@
 
 #include <fmt/core.h>
 
-#include "engine/render/bitmap.h"
+#include "engine/render/atlas/bitmap.h"
 #include "platform/text/numbers.h"
 #include "platform/text/strings.h"
 #include "sdk/local/answers.h"

@@ -1,6 +1,6 @@
 #include "services/social_network/panels/fb_rank_panel.h"
 
-#include "engine/render/sprite.h"
+#include "engine/render/atlas/sprite.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "services/social_network/fb_helper.h"

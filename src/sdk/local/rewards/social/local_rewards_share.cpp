@@ -1,4 +1,4 @@
-#include "engine/render/bitmap.h"
+#include "engine/render/atlas/bitmap.h"
 #include "platform/net/http_message.h"
 #include "platform/qr_code.h"
 #include "sdk/local/journal.h"

@@ -1,4 +1,4 @@
-#include "engine/render/bitmap.h"
+#include "engine/render/atlas/bitmap.h"
 
 #include <algorithm>
 #include <cstring>

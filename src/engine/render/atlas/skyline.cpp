@@ -1,4 +1,4 @@
-#include "engine/render/skyline.h"
+#include "engine/render/atlas/skyline.h"
 
 #include <algorithm>
 

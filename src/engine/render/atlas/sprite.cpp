@@ -1,12 +1,12 @@
-#include "engine/render/sprite.h"
+#include "engine/render/atlas/sprite.h"
 
 #include <array>
 #include <cstring>
 #include <stdexcept>
 
 #include "engine/base/guard.h"
-#include "engine/render/atlas.h"
-#include "engine/render/sprite_header.h"
+#include "engine/render/atlas/atlas.h"
+#include "engine/render/atlas/sprite_header.h"
 #include "engine/render/texture.h"
 
 namespace Engine {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/render/atlas.h"
+#include "engine/render/atlas/atlas.h"
 
 namespace Engine {
 

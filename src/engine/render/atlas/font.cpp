@@ -1,4 +1,4 @@
-#include "engine/render/font.h"
+#include "engine/render/atlas/font.h"
 
 #include <algorithm>
 #include <cmath>

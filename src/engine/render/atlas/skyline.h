@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "engine/render/bitmap.h"
+#include "engine/render/atlas/bitmap.h"
 
 namespace Engine {
 

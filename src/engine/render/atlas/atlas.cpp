@@ -1,4 +1,4 @@
-#include "engine/render/atlas.h"
+#include "engine/render/atlas/atlas.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include <functional>
 #include <optional>
 
-#include "engine/render/skyline.h"
+#include "engine/render/atlas/skyline.h"
 #include "engine/render/video.h"
 
 namespace Engine {
