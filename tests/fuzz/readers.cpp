@@ -157,15 +157,18 @@ struct Preference {
     }
 };
 
-/// What was read must survive a save.
+/// What was read must survive a save, beside the key that this sets.
 void ReadPreferences(std::string_view bytes) {
+    constexpr std::string_view kSetKey = "fuzz";
     Platform::ReplaceFile(Platform::DataFolder::path() / "preferences.json", bytes);
     std::vector<std::pair<std::string, Preference>> read;
-    for (const std::string& key : KeysOf(bytes)) read.emplace_back(key, Preference(key));
-    Platform::Preferences::SetInt("fuzz", 1);
+    for (const std::string& key : KeysOf(bytes)) {
+        if (key != kSetKey) read.emplace_back(key, Preference(key));
+    }
+    Platform::Preferences::SetInt(kSetKey, 1);
     Check(Platform::Preferences::Save(), "the preferences are saved");
     Platform::Preferences::Unload();
-    Check(Platform::Preferences::GetInt("fuzz") == 1, "saved preferences read back");
+    Check(Platform::Preferences::GetInt(kSetKey) == 1, "saved preferences read back");
     for (const auto& [key, value] : read) Check(Preference(key) == value, "saved preferences keep their values");
 }
 
