@@ -1,5 +1,6 @@
 #include "fuzz/readers.h"
 
+#include <bit>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
@@ -21,6 +22,7 @@
 #include "platform/json_record.h"
 #include "platform/nrbf/nrbf.h"
 #include "platform/preferences.h"
+#include "platform/text/strings.h"
 #include "platform/time/clock.h"
 #include "resources/bundles/asset_data_package.h"
 #include "resources/tables/table_meta_data.h"
@@ -116,7 +118,8 @@ void LoadSave(const std::string& fileBytes) {
         record->OnDataLoadFinish();
     }
     Check(SerializeHelper::SerializeJson(path, record.get(), true), "a loaded record is saved");
-    Check(SerializeHelper::DeserializeJson<Record>(path, true) != nullptr, "a saved record loads again");
+    const std::unique_ptr<Record> again = SerializeHelper::DeserializeJson<Record>(path, true);
+    Check(again && Platform::ToJson(*again) == Platform::ToJson(*record), "a saved record loads as it was");
 }
 
 void ReadSaveFile(std::string_view bytes) {
@@ -127,24 +130,60 @@ void ReadSaveFile(std::string_view bytes) {
     }
 }
 
-void ReadPreferences(std::string_view bytes) {
-    Platform::ReplaceFile(Platform::DataFolder::path() / "preferences.json", bytes);
-    Platform::Preferences::GetInt("HasRate");
-    Platform::Preferences::GetFloat("HasRate");
-    Platform::Preferences::GetString("DataRecord");
-    Platform::Preferences::SetInt("fuzz", 1);
-    Check(Platform::Preferences::Save(), "the preferences are saved");
-    Platform::Preferences::Unload();
-    Check(Platform::Preferences::GetInt("fuzz") == 1, "saved preferences read back");
+/// The keys of an object, or none for anything else.
+std::vector<std::string> KeysOf(std::string_view text) {
+    std::vector<std::string> keys;
+    try {
+        const Platform::Json root = Platform::Json::Parse(text);
+        for (const auto& [key, value] : root.AsObject()) keys.push_back(key);
+    } catch (const Platform::JsonError&) {
+    }
+    return keys;
 }
 
+struct Preference {
+    int number;
+    float real;
+    std::string text;
+
+    explicit Preference(const std::string& key)
+        : number(Platform::Preferences::GetInt(key)),
+          real(Platform::Preferences::GetFloat(key)),
+          text(Platform::Preferences::GetString(key)) {}
+
+    bool operator==(const Preference& other) const {
+        return number == other.number && text == other.text &&
+               std::bit_cast<uint32_t>(real) == std::bit_cast<uint32_t>(other.real);
+    }
+};
+
+/// What was read must survive a save, beside the key that this sets.
+void ReadPreferences(std::string_view bytes) {
+    constexpr std::string_view kSetKey = "fuzz";
+    Platform::ReplaceFile(Platform::DataFolder::path() / "preferences.json", bytes);
+    std::vector<std::pair<std::string, Preference>> read;
+    for (const std::string& key : KeysOf(bytes)) {
+        if (key != kSetKey) read.emplace_back(key, Preference(key));
+    }
+    Platform::Preferences::SetInt(kSetKey, 1);
+    Check(Platform::Preferences::Save(), "the preferences are saved");
+    Platform::Preferences::Unload();
+    Check(Platform::Preferences::GetInt(kSetKey) == 1, "saved preferences read back");
+    for (const auto& [key, value] : read) Check(Preference(key) == value, "saved preferences keep their values");
+}
+
+/// What was read must survive a save.
 void ReadDataRecord(std::string_view bytes) {
     Platform::Preferences::SetString("DataRecord", bytes);
     DataRecord_Default record;
     record.Init();
+    std::vector<std::pair<std::string, std::string>> read;
+    for (const std::string& piece : Platform::Split(bytes, '|')) {
+        const std::string key = piece.substr(0, piece.find(':'));
+        read.emplace_back(key, record.GetString(key));
+    }
     record.GetBool("fuzz");
     record.GetFloat("fuzz");
-    record.GetString("fuzz");
     record.AddInt("fuzz", 1);
     record.SetInt("count", 7);
     record.Save();
@@ -152,6 +191,10 @@ void ReadDataRecord(std::string_view bytes) {
     again.Init();
     Check(again.GetInt("count") == 7, "a saved record store reads back");
     Check(again.GetString("fuzz") == record.GetString("fuzz"), "a saved record store keeps its values");
+    for (const auto& [key, value] : read) {
+        if (key != "count" && key != "fuzz")
+            Check(again.GetString(key) == value, "a saved record store keeps its values");
+    }
 }
 
 /// Every table of the game parses the same text, as `TableReadThreadWork` does. The rows are not swapped in, since a
