@@ -11,6 +11,15 @@ namespace {
 /// and its mend. Under the sanitizers a fault is a failure even where the reader goes on.
 class CasesTest : public testing::TestWithParam<Reader> {};
 
+}  // namespace
+
+/// So that a test's listing names its reader rather than dumping the bytes of the record.
+void PrintTo(const Reader& reader, std::ostream* out) {
+    *out << reader.name;
+}
+
+namespace {
+
 TEST_P(CasesTest, ReadsEveryKeptInputWithoutFault) {
     Prepare();
     const std::filesystem::path folder = Testing::SourceFolder() / "tests/fuzz/cases" / GetParam().name;
