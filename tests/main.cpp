@@ -43,6 +43,10 @@ std::vector<std::string> SelectedTests() {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The software renderer draws on threads of its own, one for each core, and starts them while a test draws.
+    // LeakSanitizer stops every thread when the process ends, and on a busy machine its tracer crashes on one that
+    // is still starting. Drawing on the main thread keeps a test's threads its own.
+    setenv("LP_NUM_THREADS", "0", 0);
     testing::InitGoogleMock(&argc, argv);
     const std::vector<std::string> names = SelectedTests();
     if (names.size() <= 1 || GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
