@@ -40,6 +40,8 @@ public:
         for (b2Body* body = game.GetBodyList(); body; body = body->GetNext()) Copy(*body);
     }
 
+    int contactCount() const { return m_World.GetContactCount(); }
+
     void Step() {
         m_World.Step(Engine::Physics::kStep, Engine::Physics::kVelocityIterations,
                      Engine::Physics::kPositionIterations);
@@ -103,7 +105,9 @@ void IdleFrame(benchmark::State& state, BenchGame& game) {
 
 /// A frame of the game and a step of the bare copy by turns, so that both meet the same machine: on a busy one the
 /// two run minutes apart may differ by half. The time is the frame's; `bare_us` is the step's, `frame_us` the
-/// frame's again.
+/// frame's again. `contacts` and `bare_contacts` count the candidate pairs of the two worlds' broad phases: the copy
+/// starts with every box drawn tight around its body, where a settled pile's boxes are still stretched by its fall,
+/// so a large pile's copy tests fewer pairs in each step than the game's world.
 void FrameBesideStep(benchmark::State& state, BenchGame& game, b2World& gameWorld) {
     BareWorld world(gameWorld);
     double frames = 0, steps = 0;
@@ -117,6 +121,8 @@ void FrameBesideStep(benchmark::State& state, BenchGame& game, b2World& gameWorl
     state.counters["frame_us"] = perIteration(frames);
     state.counters["bare_us"] = perIteration(steps);
     state.counters["balls"] = static_cast<double>(BallMgr::S()->ballsInScene().size());
+    state.counters["contacts"] = gameWorld.GetContactCount();
+    state.counters["bare_contacts"] = world.contactCount();
 }
 
 struct Popup {
