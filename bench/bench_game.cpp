@@ -1,5 +1,6 @@
 #include "bench/bench_game.h"
 
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <iostream>
@@ -97,7 +98,13 @@ BenchGame::BenchGame(int ballCount, bool withWindow) : m_DataFolder(m_Root.path 
         arena.GamePause(false);
         Engine::Physics::FindBody(arena.ballsInScene().front()->node())->native().GetWorld()->SetAllowSleeping(false);
     }
-    m_Player.Wait(kSettleSeconds);
+}
+
+void BenchGame::Settle(const std::function<void()>& alongside) {
+    for (long frame = std::lround(kSettleSeconds / Playtest::Player::kFrameSeconds); frame > 0; --frame) {
+        RunFrame();
+        alongside();
+    }
 }
 
 void BenchGame::RunFrame() {

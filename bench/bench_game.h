@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string_view>
@@ -22,8 +23,8 @@ int StartBenchmarks(int argc, char** argv);
 inline constexpr double kSettleSeconds = 3;
 
 /// The whole game in the benchmark's process, on a manual clock at 60 frames a second and a fresh data folder that
-/// it removes again. Play has started when the constructor returns. The managers are singletons, so a process has
-/// one at most.
+/// it removes again. Play has started when the constructor returns, and the pile stands as a grid until `Settle`.
+/// The managers are singletons, so a process has one at most.
 ///
 /// A pile of `ballCount` balls of the first level lies in the arena, kept awake, and merges are stopped so that it
 /// stays as large as it is. With `withWindow` the real window opens, as the game's own loop opens it.
@@ -33,6 +34,8 @@ public:
     BenchGame(const BenchGame&) = delete;
     BenchGame& operator=(const BenchGame&) = delete;
 
+    /// Lets the pile fall into place for `kSettleSeconds`, calling `alongside` after every frame.
+    void Settle(const std::function<void()>& alongside = [] {});
     /// One frame of logic, as playtest runs it.
     void RunFrame();
     /// A playtest command; one that fails throws.

@@ -105,6 +105,7 @@ int main(int argc, char** argv) {
     if (pile < 0) return 2;
 
     BenchGame game(pile, true);
+    game.Settle();
     benchmark::RegisterBenchmark(("DrawnFrame/" + std::to_string(pile)).c_str(), DrawnFrame, std::ref(game))
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BareDraw", BareDraw)->Unit(benchmark::kMicrosecond);

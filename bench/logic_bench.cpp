@@ -33,12 +33,20 @@ namespace {
 using namespace Tallowin::Game;
 
 /// A copy of the game's world, bodies, shapes and motion, without the game around it: the floor of a logic frame.
+///
+/// It is made in the first frame of play, once the game has put the ball in the hand, and it falls beside the
+/// game's pile step for step, so that the two have the same past. A copy of a settled pile would start with every
+/// box of its broad phase drawn tight around its body, where the game's boxes are still stretched by the fall; at
+/// 100 balls it held 352 candidate pairs to the game's 492, each one a test in every step, and so made a floor that
+/// grew more slowly than the game's own world.
 class BareWorld {
 public:
     explicit BareWorld(b2World& game) {
         m_World.SetAllowSleeping(game.GetAllowSleeping());
         for (b2Body* body = game.GetBodyList(); body; body = body->GetNext()) Copy(*body);
     }
+
+    int contactCount() const { return m_World.GetContactCount(); }
 
     void Step() {
         m_World.Step(Engine::Physics::kStep, Engine::Physics::kVelocityIterations,
@@ -103,9 +111,9 @@ void IdleFrame(benchmark::State& state, BenchGame& game) {
 
 /// A frame of the game and a step of the bare copy by turns, so that both meet the same machine: on a busy one the
 /// two run minutes apart may differ by half. The time is the frame's; `bare_us` is the step's, `frame_us` the
-/// frame's again.
-void FrameBesideStep(benchmark::State& state, BenchGame& game, b2World& gameWorld) {
-    BareWorld world(gameWorld);
+/// frame's again. `contacts` and `bare_contacts` count the candidate pairs of the two worlds' broad phases, which
+/// stay alike.
+void FrameBesideStep(benchmark::State& state, BenchGame& game, const b2World& gameWorld, BareWorld& world) {
     double frames = 0, steps = 0;
     for (auto _ : state) {
         const double frame = SecondsOf([&] { game.RunFrame(); });
@@ -117,6 +125,8 @@ void FrameBesideStep(benchmark::State& state, BenchGame& game, b2World& gameWorl
     state.counters["frame_us"] = perIteration(frames);
     state.counters["bare_us"] = perIteration(steps);
     state.counters["balls"] = static_cast<double>(BallMgr::S()->ballsInScene().size());
+    state.counters["contacts"] = gameWorld.GetContactCount();
+    state.counters["bare_contacts"] = world.contactCount();
 }
 
 struct Popup {
@@ -202,14 +212,21 @@ int main(int argc, char** argv) {
     if (pile < 0) return 2;
 
     BenchGame game(pile);
+    std::optional<BareWorld> bare;
     const std::string suffix = "/" + std::to_string(pile);
     if (pile > 0) {
         b2World& world = *Engine::Physics::FindBody(BallMgr::S()->ballsInScene().front()->node())->native().GetWorld();
+        // A copy made before the first frame of play would hold the ball of the hand where the game's is not, and one
+        // made a frame later already misses the start of the fall.
+        game.RunFrame();
+        bare.emplace(world);
+        game.Settle([&] { bare->Step(); });
         benchmark::RegisterBenchmark(("FrameBesideStep" + suffix).c_str(), FrameBesideStep, std::ref(game),
-                                     std::ref(world))
+                                     std::cref(world), std::ref(*bare))
             ->Unit(benchmark::kMicrosecond)
             ->UseManualTime();
     } else {
+        game.Settle();
         game.player().Wait(kIdleLeadSeconds);
         benchmark::RegisterBenchmark("IdleFrame", IdleFrame, std::ref(game))
             ->Unit(benchmark::kMicrosecond)
