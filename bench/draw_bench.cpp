@@ -51,12 +51,12 @@ void DrawAndPresent() {
     Engine::Video::Present();
 }
 
-/// The drawn frames from a popup's opening through its springing open, beside the logic that they draw. The time is
-/// the slowest of them in each opening; the first opening may load what the panel shows, so its slowest frame is
-/// also reported apart as `first_ms`. The closing frames are drawn but not timed.
+/// The drawn frames from a popup's opening through its springing open; the logic between them is not timed. The time
+/// is the slowest of them in each opening. The first opening decodes the panel's pictures, so its slowest frame is
+/// `first_ms`, and `again_ms` is the slowest of the openings after it. The closing frames are drawn but not timed.
 void DrawnPopup(benchmark::State& state, BenchGame& game, const Popup& popup) {
     std::optional<double> first;
-    double worst = 0;
+    double again = 0;
     for (auto _ : state) {
         Tallowin::Game::UIMgr::S()->OpenPanel(popup.id, popup.args);
         double slowest = 0;
@@ -66,8 +66,8 @@ void DrawnPopup(benchmark::State& state, BenchGame& game, const Popup& popup) {
         }
         if (!Tallowin::Game::UIMgr::S()->FindPanel(popup.id)) state.SkipWithError("the panel did not open");
         state.SetIterationTime(slowest);
+        if (first) again = std::max(again, slowest);
         if (!first) first = slowest;
-        worst = std::max(worst, slowest);
 
         Tallowin::Game::UIMgr::S()->ClosePanelAsUIID(popup.id);
         for (int frame = 0; frame < kSpringFrames; ++frame) {
@@ -76,7 +76,7 @@ void DrawnPopup(benchmark::State& state, BenchGame& game, const Popup& popup) {
         }
     }
     state.counters["first_ms"] = first.value_or(0) * 1000;
-    state.counters["worst_ms"] = worst * 1000;
+    state.counters["again_ms"] = again * 1000;
 }
 
 /// Its own window and renderer beside the game's, which it leaves alone: SDL lets each window have one.
