@@ -19,6 +19,8 @@
 #include "game/boot_and_arena/arena/ball_mgr.h"
 #include "game/boot_and_arena/launch/launch.h"
 #include "game/boot_and_arena/save/player_info_mgr.h"
+#include "game/economy/cash_out/cash_type.h"
+#include "game/economy/rewards/reward_type.h"
 #include "platform/console.h"
 #include "playtest/commands.h"
 
@@ -44,6 +46,40 @@ std::string PileSave(int ballCount) {
 }
 
 }  // namespace
+
+std::vector<Popup> Popups() {
+    using namespace Tallowin::Game;
+    const std::string service = CashTypeName(LanguageCashType());
+    return {
+        {"SettingPanel", UIID::SettingPanel},
+        {"RatePanel", UIID::RatePanel},
+        {"TaskPanel", UIID::TaskPanel},
+        {"TreasureBoxPanel", UIID::TreasureBoxPanel},
+        {"FailPanel", UIID::FailPanel, {Action()}},
+        {"PopPaypalRewardPanel", UIID::PopPaypalRewardPanel, {PpRewardType::Merge, "123.45", "11"}},
+        {"PopRewardPanel", UIID::PopRewardPanel, {RewardType::Cash, "123.45"}},
+        {"PopAdGetRewardPanel", UIID::PopAdGetRewardPanel, {RewardType::Cash, "123.45"}},
+        {"CardsPanel", UIID::CardsPanel},
+        {"TurntablePanel", UIID::TurntablePanel},
+        {"PhonePanel", UIID::PhonePanel},
+        {"PhoneRewardTipPanel", UIID::PhoneRewardTipPanel},
+        {"DailyCheckInPanel", UIID::DailyCheckInPanel},
+        {"HourPartyPanel", UIID::HourPartyPanel},
+        {"SkinSelectPanel", UIID::SkinSelectPanel},
+        {"MobDiamondWithdrawPanel", UIID::MobDiamondWithdrawPanel},
+        {"DiamondWithdrawPanel", UIID::DiamondWithdrawPanel},
+        {"CashWithDrawPanel", UIID::CashWithDrawPanel},
+        {"PaypalPanel", UIID::PaypalPanel},
+        {"TaskWithDrawPanel", UIID::TaskWithDrawPanel},
+        {"LastStepPanel", UIID::LastStepPanel, {"2000", service, false}},
+        {"RealNamePanel", UIID::RealNamePanel, {"2000", service}},
+        {"GetOrderPanel", UIID::GetOrderPanel, {"2000", service}},
+        {"TaskDrawTipPanel", UIID::TaskDrawTipPanel},
+        {"TaskDrawTurntablePanel", UIID::TaskDrawTurntablePanel},
+        {"PopTaskDrawPanel", UIID::PopTaskDrawPanel},
+        {"TaskDrawOrderPanel", UIID::TaskDrawOrderPanel},
+    };
+}
 
 int StartBenchmarks(int argc, char** argv) {
     int pile = -1;

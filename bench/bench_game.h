@@ -5,9 +5,12 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
+#include "engine/base/value.h"
 #include "engine/runtime.h"
 #include "engine/window/window.h"
+#include "game/uiid.h"
 #include "platform/files/data_folder.h"
 #include "platform/json.h"
 #include "platform/time/clock.h"
@@ -18,6 +21,18 @@ namespace Bench {
 /// Takes `--pile BALLS` out of the arguments and hands the rest to the benchmark library. Gives -1, after a usage
 /// line, when the pile is missing or an argument is not understood.
 int StartBenchmarks(int argc, char** argv);
+
+struct Popup {
+    const char* name;
+    Tallowin::Game::UIID id;
+    Engine::Args args = {};
+};
+
+/// Every panel that opens over play, with arguments such as their openers give.
+std::vector<Popup> Popups();
+
+/// Frames after the opening one in which a popup springs open, and one that closes goes away.
+inline constexpr int kSpringFrames = 30;
 
 /// Seconds of frames that a new game gets to settle before it is measured.
 inline constexpr double kSettleSeconds = 3;

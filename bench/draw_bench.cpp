@@ -1,9 +1,12 @@
-// A drawn frame of the pile and the HUD beside bare SDL drawing a backdrop and as many quads, at the same size. It
-// needs a display, such as `xvfb-run -a`:
+// A drawn frame of the pile and the HUD beside bare SDL drawing a backdrop and as many quads, at the same size, and the
+// drawn frames of every popup while it springs open. It needs a display, such as `xvfb-run -a`:
 //
 //     draw_bench --pile 100 [benchmark options]
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <optional>
 #include <random>
 #include <stdexcept>
 #include <vector>
@@ -14,6 +17,7 @@
 #include "bench/bench_game.h"
 #include "engine/render/rendering.h"
 #include "engine/render/video.h"
+#include "ui/panels/ui_mgr.h"
 
 namespace Bench {
 namespace {
@@ -21,6 +25,7 @@ namespace {
 constexpr int kWidth = 720, kHeight = 1280;
 /// Quads in the floor's picture, and their side in pixels: about a ball of the first level.
 constexpr int kQuads = 250, kQuadSide = 56;
+constexpr int kPopupOpenings = 5;
 
 void DrawnFrame(benchmark::State& state, BenchGame& game) {
     int drawCalls = 0;
@@ -33,6 +38,45 @@ void DrawnFrame(benchmark::State& state, BenchGame& game) {
         drawCalls = Engine::Rendering::drawCalls();
     }
     state.counters["draw_calls"] = drawCalls;
+}
+
+double SecondsOf(void (*work)()) {
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+void DrawAndPresent() {
+    Engine::Rendering::DrawFrame();
+    Engine::Video::Present();
+}
+
+/// The drawn frames from a popup's opening through its springing open; the logic between them is not timed. The time
+/// is the slowest of them in each opening. The first opening decodes the panel's pictures, so its slowest frame is
+/// `first_ms`, and `again_ms` is the slowest of the openings after it. The closing frames are drawn but not timed.
+void DrawnPopup(benchmark::State& state, BenchGame& game, const Popup& popup) {
+    std::optional<double> first;
+    double again = 0;
+    for (auto _ : state) {
+        Tallowin::Game::UIMgr::S()->OpenPanel(popup.id, popup.args);
+        double slowest = 0;
+        for (int frame = 0; frame <= kSpringFrames; ++frame) {
+            game.RunFrame();
+            slowest = std::max(slowest, SecondsOf(DrawAndPresent));
+        }
+        if (!Tallowin::Game::UIMgr::S()->FindPanel(popup.id)) state.SkipWithError("the panel did not open");
+        state.SetIterationTime(slowest);
+        if (first) again = std::max(again, slowest);
+        if (!first) first = slowest;
+
+        Tallowin::Game::UIMgr::S()->ClosePanelAsUIID(popup.id);
+        for (int frame = 0; frame < kSpringFrames; ++frame) {
+            game.RunFrame();
+            DrawAndPresent();
+        }
+    }
+    state.counters["first_ms"] = first.value_or(0) * 1000;
+    state.counters["again_ms"] = again * 1000;
 }
 
 /// Its own window and renderer beside the game's, which it leaves alone: SDL lets each window have one.
@@ -109,6 +153,13 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(("DrawnFrame/" + std::to_string(pile)).c_str(), DrawnFrame, std::ref(game))
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BareDraw", BareDraw)->Unit(benchmark::kMicrosecond);
+    for (const Popup& popup : Popups()) {
+        benchmark::RegisterBenchmark(("DrawnPopup/" + std::string(popup.name)).c_str(), DrawnPopup, std::ref(game),
+                                     popup)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(kPopupOpenings);
+    }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return EXIT_SUCCESS;

@@ -22,9 +22,6 @@
 #include "engine/physics/physics.h"
 #include "game/boot_and_arena/arena/ball_base.h"
 #include "game/boot_and_arena/arena/ball_mgr.h"
-#include "game/economy/cash_out/cash_type.h"
-#include "game/economy/rewards/reward_type.h"
-#include "game/uiid.h"
 #include "ui/panels/ui_mgr.h"
 
 namespace Bench {
@@ -128,49 +125,6 @@ void FrameBesideStep(benchmark::State& state, BenchGame& game, const b2World& ga
     state.counters["contacts"] = gameWorld.GetContactCount();
     state.counters["bare_contacts"] = world.contactCount();
 }
-
-struct Popup {
-    const char* name;
-    UIID id;
-    Args args = {};
-};
-
-/// Every panel that opens over play, with arguments such as their openers give.
-std::vector<Popup> Popups() {
-    const std::string service = CashTypeName(LanguageCashType());
-    return {
-        {"SettingPanel", UIID::SettingPanel},
-        {"RatePanel", UIID::RatePanel},
-        {"TaskPanel", UIID::TaskPanel},
-        {"TreasureBoxPanel", UIID::TreasureBoxPanel},
-        {"FailPanel", UIID::FailPanel, {Action()}},
-        {"PopPaypalRewardPanel", UIID::PopPaypalRewardPanel, {PpRewardType::Merge, "123.45", "11"}},
-        {"PopRewardPanel", UIID::PopRewardPanel, {RewardType::Cash, "123.45"}},
-        {"PopAdGetRewardPanel", UIID::PopAdGetRewardPanel, {RewardType::Cash, "123.45"}},
-        {"CardsPanel", UIID::CardsPanel},
-        {"TurntablePanel", UIID::TurntablePanel},
-        {"PhonePanel", UIID::PhonePanel},
-        {"PhoneRewardTipPanel", UIID::PhoneRewardTipPanel},
-        {"DailyCheckInPanel", UIID::DailyCheckInPanel},
-        {"HourPartyPanel", UIID::HourPartyPanel},
-        {"SkinSelectPanel", UIID::SkinSelectPanel},
-        {"MobDiamondWithdrawPanel", UIID::MobDiamondWithdrawPanel},
-        {"DiamondWithdrawPanel", UIID::DiamondWithdrawPanel},
-        {"CashWithDrawPanel", UIID::CashWithDrawPanel},
-        {"PaypalPanel", UIID::PaypalPanel},
-        {"TaskWithDrawPanel", UIID::TaskWithDrawPanel},
-        {"LastStepPanel", UIID::LastStepPanel, {"2000", service, false}},
-        {"RealNamePanel", UIID::RealNamePanel, {"2000", service}},
-        {"GetOrderPanel", UIID::GetOrderPanel, {"2000", service}},
-        {"TaskDrawTipPanel", UIID::TaskDrawTipPanel},
-        {"TaskDrawTurntablePanel", UIID::TaskDrawTurntablePanel},
-        {"PopTaskDrawPanel", UIID::PopTaskDrawPanel},
-        {"TaskDrawOrderPanel", UIID::TaskDrawOrderPanel},
-    };
-}
-
-/// Frames after the opening one in which a popup springs open, and one that closes goes away.
-constexpr int kSpringFrames = 30;
 
 /// The time is that of the call that opens it and the frame in which it is built. The first opening may load what
 /// the panel shows, so it is reported apart as `first_ms`; `worst_ms` is the longest frame of any opening, those

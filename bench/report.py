@@ -69,11 +69,19 @@ def measure_drawing():
     """Wall time, since the renderer draws on threads of its own: the median of all repetitions."""
     frames, bare, calls = [], [], 0
     for _ in range(ROUNDS):
-        results = run_benchmark("draw_bench", 100, *repeated(2))
+        results = run_benchmark("draw_bench", 100, *repeated(2), "--benchmark_filter=DrawnFrame|BareDraw")
         frames += [microseconds(run) for run in results["DrawnFrame/100"]]
         bare += [microseconds(run) for run in results["BareDraw"]]
         calls = max([calls] + [int(run["draw_calls"]) for run in results["DrawnFrame/100"]])
     return statistics.median(frames), statistics.median(bare), calls
+
+
+def measure_drawn_popups():
+    """One process opens each popup five times: the slowest drawn frame of the openings after each one's first."""
+    results = run_benchmark("draw_bench", 100, "--benchmark_filter=DrawnPopup")
+    popups = {name.split("/")[1]: runs[0] for name, runs in results.items() if name.startswith("DrawnPopup/")}
+    worst = max(popups.items(), key=lambda item: item[1]["again_ms"])
+    return len(popups), worst[0], worst[1]["again_ms"]
 
 
 def measure_idle_and_popups():
@@ -201,6 +209,7 @@ def main():
     logic = measure_logic()
     frame, bare_frame, draw_calls = measure_drawing()
     allocations, allocating_frames, popup_count, slowest_popup, popup_ms = measure_idle_and_popups()
+    drawn_popup_count, slowest_drawn_popup, drawn_popup_ms = measure_drawn_popups()
     first_ms, bare_first_ms, memory, bare_memory = measure_start_up()
     playing, minimised = measure_minimised()
     speed, played = measure_playtest()
@@ -221,6 +230,9 @@ def main():
          allocations, "<=", 0),
         (f"slowest frame opening {popup_count} popups", f"{popup_ms:.2f} ms ({slowest_popup})", "", popup_ms, "<=",
          16),
+        (f"slowest drawn frame reopening {drawn_popup_count} popups",
+         f"{drawn_popup_ms:.2f} ms ({slowest_drawn_popup})", f"drawn frame {frame / 1000:.2f} ms", drawn_popup_ms,
+         "<=", 16),
         ("first picture", f"{first_ms:.0f} ms", f"bare SDL {bare_first_ms:.0f} ms", first_ms / bare_first_ms,
          "<=", 2),
         ("peak memory above the bare window", f"{memory:.0f} MB", f"bare SDL {bare_memory:.0f} MB",
@@ -229,11 +241,11 @@ def main():
         ("playtest, times real time", f"{speed:.0f}x over {played:.0f} s", "", speed, ">=", 200),
     ]
     missed = 0
-    print(f"\n{'':6}{'figure':42}{'measured':28}{'floor':24}{'ratio':>8}  target")
+    print(f"\n{'':6}{'figure':42}{'measured':40}{'floor':24}{'ratio':>8}  target")
     for name, measured, floor, value, relation, target in rows:
         holds = {"<=": value <= target, "<": value < target, ">=": value >= target}[relation]
         missed += not holds
-        print(f"{'pass' if holds else 'MISS':6}{name:42}{measured:28}{floor:24}{value:8.2f}  {relation} {target}")
+        print(f"{'pass' if holds else 'MISS':6}{name:42}{measured:40}{floor:24}{value:8.2f}  {relation} {target}")
     print(f"\n{len(rows) - missed} passed, {missed} failed")
     return 1 if missed else 0
 

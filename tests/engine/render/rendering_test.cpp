@@ -1,8 +1,12 @@
 #include "engine/render/rendering.h"
 
 #include <functional>
+#include <memory>
+#include <tuple>
 
+#include "engine/render/atlas/atlas.h"
 #include "engine/render/atlas/font.h"
+#include "engine/render/atlas/sprite.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
@@ -181,6 +185,29 @@ TEST_F(RenderingTest, AFrameThatOverflowsTheAtlasIsStillRight) {
         EXPECT_EQ(shot.At(114, 1150), kWhite);
         EXPECT_GT(Rendering::drawCalls(), 3);
     }
+}
+
+TEST_F(RenderingTest, ASpriteMadeAgainFromTheSameBytesFindsItsPictureStillInVideoMemory) {
+    Atlas atlas([] {});
+    const std::string small = SpriteFile({{}, 50, 50}, Filled(64, 64, kRed));
+    const std::string large = SpriteFile({{}, 50, 50}, Filled(1100, 1100, kGreen));
+    const auto regionOf = [&](const Sprite& sprite) {
+        const TextureRegion region = sprite.Resolve(atlas, 64 * 64);
+        return std::tuple(region.texture, region.left, region.top, region.right, region.bottom);
+    };
+
+    // A popup that closes frees its sprites, and one that opens again makes them anew.
+    auto first = std::make_unique<Sprite>(small);
+    const auto placed = regionOf(*first);
+    first.reset();
+    EXPECT_NE(regionOf(Sprite(SpriteFile({{}, 50, 50}, Filled(64, 64, kBlue)))), placed);
+    EXPECT_EQ(regionOf(Sprite(small)), placed);
+
+    // A picture too large for the atlas has a texture of its own, which sprites of the same bytes share.
+    const Sprite shown(large);
+    EXPECT_EQ(std::get<0>(regionOf(Sprite(large))), std::get<0>(regionOf(shown)));
+    EXPECT_NE(std::get<0>(regionOf(Sprite(SpriteFile({{}, 50, 50}, Filled(1100, 1100, kBlue))))),
+              std::get<0>(regionOf(shown)));
 }
 
 TEST_F(RenderingTest, GlyphsStandOnTheBaselineInsideTheirOutlineAtAnyWindowSize) {

@@ -11,9 +11,12 @@ namespace {
 constexpr PixelSize kFirstSize{1024, 2048}, kFullSize{2048, 2048};
 constexpr int kMaxArea = kFullSize.width * kFullSize.height / 8;
 
+unsigned s_Generations = 0;
+
 }  // namespace
 
-Atlas::Atlas(std::function<void()> beforeClear) : m_BeforeClear(std::move(beforeClear)), m_Space(kFirstSize) {}
+Atlas::Atlas(std::function<void()> beforeClear)
+    : m_BeforeClear(std::move(beforeClear)), m_Space(kFirstSize), m_Generation(++s_Generations) {}
 
 bool Atlas::Accepts(const Bitmap& picture) {
     return std::max(picture.width(), picture.height()) + 2 <= kFullSize.width &&
@@ -25,9 +28,9 @@ AtlasSlot Atlas::Add(const Bitmap& premultiplied) {
     std::optional<PixelRect> place = m_Space.Allocate(padded.width(), padded.height());
     if (!place) {
         m_BeforeClear();
-        if (m_Generation == 1) m_Page.reset();
+        if (m_Space.size().width != kFullSize.width || m_Space.size().height != kFullSize.height) m_Page.reset();
         m_Space = Skyline(kFullSize);
-        ++m_Generation;
+        m_Generation = ++s_Generations;
         place = m_Space.Allocate(padded.width(), padded.height());
     }
     const auto [pageWidth, pageHeight] = m_Space.size();

@@ -14,7 +14,8 @@ struct TextureRegion {
     float left = 0, top = 0, right = 1, bottom = 1;
 };
 
-/// Where a picture was put in the atlas. It goes stale when the atlas starts over.
+/// Where a picture was put in the atlas. It goes stale when the atlas starts over. No two generations of any atlases
+/// in a process share a number, so a slot from elsewhere is never taken for one of this atlas.
 struct AtlasSlot {
     TextureRegion region;
     unsigned generation = 0;
@@ -42,7 +43,7 @@ private:
     std::function<void()> m_BeforeClear;
     std::optional<VideoTexture> m_Page;
     Skyline m_Space;
-    unsigned m_Generation = 1;
+    unsigned m_Generation;
     AtlasSlot m_White;
 };
 

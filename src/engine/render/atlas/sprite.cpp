@@ -1,8 +1,11 @@
 #include "engine/render/atlas/sprite.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <stdexcept>
+#include <string_view>
+#include <unordered_map>
 
 #include "engine/base/guard.h"
 #include "engine/render/atlas/atlas.h"
@@ -22,17 +25,113 @@ Bitmap Halved(const Bitmap& picture) {
     return picture.Resized((picture.width() + 1) / 2, (picture.height() + 1) / 2);
 }
 
+/// The levels of one picture in the atlas, and how many texels its largest has.
+struct Placed {
+    float texels = 0;
+    std::array<AtlasSlot, kLevels> slots;
+};
+
+/// What the present generation of the atlas holds, by the PNG bytes it was decoded from. A panel's sprites go when it
+/// closes, and opening it again makes them anew from the same bytes: finding their pictures still in the atlas spares
+/// decoding and uploading them once more, which took a drawn frame several times over. Each entry shares its bytes,
+/// which are all it keeps; an atlas that starts over empties it.
+class PlacedPictures {
+public:
+    const Placed* Find(const Atlas& atlas, const std::string& png) {
+        Forget(atlas);
+        const auto entry = m_Entries.find(png);
+        return entry == m_Entries.end() ? nullptr : &entry->second.placed;
+    }
+
+    void Remember(const Atlas& atlas, const std::shared_ptr<const std::string>& png, const Placed& placed) {
+        Forget(atlas);
+        // A key views the bytes of the entry that made it, so an entry that is already there keeps its own.
+        const auto [entry, isNew] = m_Entries.try_emplace(*png, Entry{png, placed});
+        if (!isNew) entry->second.placed = placed;
+    }
+
+private:
+    struct Entry {
+        std::shared_ptr<const std::string> png;
+        Placed placed;
+    };
+
+    void Forget(const Atlas& atlas) {
+        if (m_Generation == atlas.generation()) return;
+        m_Entries.clear();
+        m_Generation = atlas.generation();
+    }
+
+    unsigned m_Generation = 0;
+    /// The keys view the bytes that their entries share.
+    std::unordered_map<std::string_view, Entry> m_Entries;
+};
+
+/// Pictures too large for the atlas, each in a texture of its own, by their PNG bytes, for the same reason. A texture
+/// stays as long as a sprite shows it, and then among the latest to have gone while those hold no more than
+/// `kKeptTextureBytes`, since a renderer without a graphics card keeps them in main memory.
+class OwnTextures {
+public:
+    /// About four pictures of the whole screen.
+    static constexpr size_t kKeptTextureBytes = size_t{16} << 20;
+
+    std::shared_ptr<VideoTexture> Find(const std::string& png) {
+        const auto entry = m_Entries.find(png);
+        if (entry == m_Entries.end()) return nullptr;
+        entry->second.lastUse = ++m_Uses;
+        return entry->second.texture;
+    }
+
+    /// For a picture that `Find` did not know.
+    void Remember(const std::shared_ptr<const std::string>& png, std::shared_ptr<VideoTexture> texture, size_t bytes) {
+        m_Entries.try_emplace(*png, Entry{png, std::move(texture), bytes, ++m_Uses});
+    }
+
+    /// Lets the textures that no sprite shows go, the longest unused first, until they fit the budget.
+    void Trim() {
+        const auto isIdle = [](const auto& entry) { return entry.second.texture.use_count() == 1; };
+        size_t idleBytes = 0;
+        for (const auto& entry : m_Entries) idleBytes += isIdle(entry) ? entry.second.bytes : 0;
+        while (idleBytes > kKeptTextureBytes) {
+            auto oldest = m_Entries.end();
+            for (auto entry = m_Entries.begin(); entry != m_Entries.end(); ++entry) {
+                if (isIdle(*entry) && (oldest == m_Entries.end() || entry->second.lastUse < oldest->second.lastUse)) {
+                    oldest = entry;
+                }
+            }
+            idleBytes -= oldest->second.bytes;
+            m_Entries.erase(oldest);
+        }
+    }
+
+private:
+    struct Entry {
+        std::shared_ptr<const std::string> png;
+        std::shared_ptr<VideoTexture> texture;
+        size_t bytes = 0;
+        uint64_t lastUse = 0;
+    };
+
+    uint64_t m_Uses = 0;
+    /// The keys view the bytes that their entries share.
+    std::unordered_map<std::string_view, Entry> m_Entries;
+};
+
+PlacedPictures s_Placed;
+OwnTextures s_OwnTextures;
+
 }  // namespace
 
 /// The sprite in one language.
 struct Sprite::Version {
     SpriteHeader header;
-    std::string png;
-    /// Known once the picture has been decoded.
+    /// Shared with the atlas's record of what it holds. Empty once it has turned out to be damaged.
+    std::shared_ptr<const std::string> png = std::make_shared<const std::string>();
+    /// Known once the picture has been decoded, or found in the atlas.
     float texels = 0;
     std::array<AtlasSlot, kLevels> slots;
     /// In place of the slots, for a picture too large for the atlas.
-    std::unique_ptr<VideoTexture> ownTexture;
+    std::shared_ptr<VideoTexture> ownTexture;
 
     size_t LevelFor(float coveredPixels) const {
         size_t level = 0;
@@ -43,17 +142,36 @@ struct Sprite::Version {
     /// A damaged picture is reported once, and then drawn as nothing.
     Bitmap Decode() {
         Bitmap picture(1, 1);
-        if (!png.empty() && !Guarded([&] { picture = Bitmap::Decode(png); })) png.clear();
+        if (!png->empty() && !Guarded([&] { picture = Bitmap::Decode(*png); })) {
+            png = std::make_shared<const std::string>();
+        }
         picture.Premultiply();
         texels = static_cast<float>(picture.width()) * picture.height();
         return picture;
     }
 
+    /// True when the wanted level is in video memory already, from another sprite of the same picture or one that has
+    /// gone.
+    bool TakePlaced(const Atlas& atlas, float coveredPixels) {
+        if (png->empty()) return false;
+        if ((ownTexture = s_OwnTextures.Find(*png))) return true;
+        const Placed* placed = s_Placed.Find(atlas, *png);
+        if (!placed) return false;
+        texels = placed->texels;
+        for (size_t i = 0; i < kLevels; ++i) {
+            if (!atlas.Holds(slots[i])) slots[i] = placed->slots[i];
+        }
+        return atlas.Holds(slots[LevelFor(coveredPixels)]);
+    }
+
     void Upload(Atlas& atlas, float coveredPixels) {
+        if (TakePlaced(atlas, coveredPixels)) return;
         std::array<Bitmap, kLevels> levels{Decode()};
         if (!Atlas::Accepts(levels[0])) {
-            ownTexture = std::make_unique<VideoTexture>(levels[0].width(), levels[0].height());
+            ownTexture = std::make_shared<VideoTexture>(levels[0].width(), levels[0].height());
             ownTexture->Upload(0, 0, levels[0]);
+            const size_t bytes = size_t{4} * levels[0].width() * levels[0].height();
+            if (!png->empty()) s_OwnTextures.Remember(png, ownTexture, bytes);
             return;
         }
         for (size_t i = 1; i < kLevels; ++i) levels[i] = Halved(levels[i - 1]);
@@ -63,6 +181,7 @@ struct Sprite::Version {
             const size_t i = (wanted + step) % kLevels;
             if (!atlas.Holds(slots[i])) slots[i] = atlas.Add(levels[i]);
         }
+        if (!png->empty()) s_Placed.Remember(atlas, png, {texels, slots});
     }
 };
 
@@ -73,8 +192,8 @@ Sprite::Sprite(std::string_view bytes) {
         std::memcpy(&version.header, bytes.data(), sizeof version.header);
         bytes.remove_prefix(sizeof version.header);
         if (bytes.size() < version.header.pngBytes) throw std::runtime_error("The sprite is cut short");
-        version.png = bytes.substr(0, version.header.pngBytes);
-        bytes.remove_prefix(version.png.size());
+        version.png = std::make_shared<const std::string>(bytes.substr(0, version.header.pngBytes));
+        bytes.remove_prefix(version.png->size());
     } while (!bytes.empty());
 }
 
@@ -84,7 +203,12 @@ Sprite::Sprite(std::shared_ptr<Texture> texture, Vec2 pivot, Border border) : m_
                                         border.right, border.bottom, pivot.x, pivot.y};
 }
 
-Sprite::~Sprite() = default;
+Sprite::~Sprite() {
+    const bool showedOwnTexture =
+        std::ranges::any_of(m_Versions, [](const Version& version) { return version.ownTexture != nullptr; });
+    m_Versions.clear();
+    if (showedOwnTexture) s_OwnTextures.Trim();
+}
 
 void Sprite::SetLanguage(std::string_view code) {
     s_Language = {};
