@@ -81,6 +81,16 @@ std::vector<Popup> Popups() {
     };
 }
 
+void RegisterPopupBenchmarks(std::string_view prefix, void (*measure)(benchmark::State&, BenchGame&, const Popup&),
+                             BenchGame& game) {
+    for (const Popup& popup : Popups()) {
+        benchmark::RegisterBenchmark((std::string(prefix) + "/" + popup.name).c_str(), measure, std::ref(game), popup)
+            ->Unit(benchmark::kMillisecond)
+            ->UseManualTime()
+            ->Iterations(kPopupOpenings);
+    }
+}
+
 int StartBenchmarks(int argc, char** argv) {
     int pile = -1;
     std::vector<char*> arguments;

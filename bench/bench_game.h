@@ -16,6 +16,10 @@
 #include "platform/time/clock.h"
 #include "playtest/player.h"
 
+namespace benchmark {
+class State;
+}
+
 namespace Bench {
 
 /// Takes `--pile BALLS` out of the arguments and hands the rest to the benchmark library. Gives -1, after a usage
@@ -30,6 +34,15 @@ struct Popup {
 
 /// Every panel that opens over play, with arguments such as their openers give.
 std::vector<Popup> Popups();
+
+class BenchGame;
+
+/// How often a popup benchmark opens its popup.
+inline constexpr int kPopupOpenings = 5;
+
+/// Registers `measure` as "PREFIX/NAME" for each popup, timed by hand over kPopupOpenings openings.
+void RegisterPopupBenchmarks(std::string_view prefix, void (*measure)(benchmark::State&, BenchGame&, const Popup&),
+                             BenchGame& game);
 
 /// Frames after the opening one in which a popup springs open, and one that closes goes away.
 inline constexpr int kSpringFrames = 30;

@@ -25,7 +25,6 @@ namespace {
 constexpr int kWidth = 720, kHeight = 1280;
 /// Quads in the floor's picture, and their side in pixels: about a ball of the first level.
 constexpr int kQuads = 250, kQuadSide = 56;
-constexpr int kPopupOpenings = 5;
 
 void DrawnFrame(benchmark::State& state, BenchGame& game) {
     int drawCalls = 0;
@@ -153,13 +152,7 @@ int main(int argc, char** argv) {
     benchmark::RegisterBenchmark(("DrawnFrame/" + std::to_string(pile)).c_str(), DrawnFrame, std::ref(game))
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BareDraw", BareDraw)->Unit(benchmark::kMicrosecond);
-    for (const Popup& popup : Popups()) {
-        benchmark::RegisterBenchmark(("DrawnPopup/" + std::string(popup.name)).c_str(), DrawnPopup, std::ref(game),
-                                     popup)
-            ->Unit(benchmark::kMillisecond)
-            ->UseManualTime()
-            ->Iterations(kPopupOpenings);
-    }
+    RegisterPopupBenchmarks("DrawnPopup", DrawnPopup, game);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return EXIT_SUCCESS;

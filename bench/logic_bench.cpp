@@ -151,7 +151,6 @@ void OpenPopup(benchmark::State& state, BenchGame& game, const Popup& popup) {
     state.counters["worst_ms"] = worst * 1000;
 }
 
-constexpr int kPopupOpenings = 5;
 /// A minute of the arena waiting for a drop, after the first minute of play: by then the timers of the launch have
 /// gone off and the counters of playing time have their places in the preferences.
 constexpr double kIdleLeadSeconds = 60;
@@ -185,13 +184,7 @@ int main(int argc, char** argv) {
         benchmark::RegisterBenchmark("IdleFrame", IdleFrame, std::ref(game))
             ->Unit(benchmark::kMicrosecond)
             ->Iterations(kIdleFrames);
-        for (const Popup& popup : Popups()) {
-            benchmark::RegisterBenchmark(("OpenPopup/" + std::string(popup.name)).c_str(), OpenPopup, std::ref(game),
-                                         popup)
-                ->Unit(benchmark::kMillisecond)
-                ->UseManualTime()
-                ->Iterations(kPopupOpenings);
-        }
+        RegisterPopupBenchmarks("OpenPopup", OpenPopup, game);
     }
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
