@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <limits>
+#include <set>
 
 #include <fmt/core.h>
 
@@ -35,17 +37,21 @@ struct Placed {
 class ArenaTest : public Testing::GameTest {
 protected:
     /// An organic player, whom no reward popup interrupts.
-    void BootWith(const std::vector<Placed>& balls) {
+    void BootWith(const std::vector<Placed>& balls, int maxLevel = 1) {
         std::string list;
         for (const auto& [level, x, y] : balls) {
             list += fmt::format(R"({}{{"level": {}, "posVec": "{},{},0"}})", list.empty() ? "" : ",", level, x, y);
         }
-        Boot(fmt::format(R"({{"lstBall": [{}]}})", list), R"({"LocalServices": {"install": "organic"}})");
+        Boot(fmt::format(R"({{"lstBall": [{}], "maxLevel": {}}})", list, maxLevel),
+             R"({"LocalServices": {"install": "organic"}})");
     }
 
     static BallMgr& arena() { return *BallMgr::S(); }
     static BallBase& ball(size_t index) { return *arena().ballsInScene().at(index); }
     static int score() { return PlayerInfoMgr::data()->ScoreCount; }
+    static bool isMerging() {
+        return std::ranges::any_of(arena().ballsInScene(), [](const BallBase* each) { return each->isUnderMerge(); });
+    }
 
     static std::vector<int> levels() {
         std::vector<int> all;
@@ -249,6 +255,74 @@ TEST_F(ArenaTest, TheCameraKeepsTheWidthAndComesToRestAfterAShake) {
     RunSeconds(0.3);
     EXPECT_EQ(camera.node().position(), Vec3());
 }
+
+TEST_F(ArenaTest, TheLowerOfTwoEqualBallsStaysAndTheUpperOneMovesIntoIt) {
+    // On the left the lower ball entered first, on the right the upper one.
+    BootWith({{3, -1.5f, -3.25f}, {3, -1.5f, -2.4f}, {3, 1.5f, -2.4f}, {3, 1.5f, -3.25f}});
+    const std::vector<Ref<BallBase>> saved = arena().ballsInScene();
+    RunSeconds(1);
+    EXPECT_EQ(levels(), (std::vector{4, 4}));
+    std::vector<ptrdiff_t> stayed;
+    for (const BallBase* each : arena().ballsInScene()) {
+        stayed.push_back(std::ranges::find(saved, each) - saved.begin());
+    }
+    EXPECT_EQ(stayed, (std::vector<ptrdiff_t>{0, 3})) << "the places in the saved list of the balls that stayed";
+}
+
+TEST_F(ArenaTest, NoMergeStartsForATenthOfASecondAfterAnUpgrade) {
+    // The two 2s make a 3 that lies on the other 3 at once.
+    BootWith({{3, 0, -3.25f}, {2, 0, -2.63f}, {2, 0, -1.8f}});
+    ASSERT_TRUE(RunUntil([] { return levels() == std::vector{3, 3}; }));
+    RunFrames(5);
+    EXPECT_FALSE(isMerging()) << "a merge started within 0.1 s of the upgrade";
+    EXPECT_TRUE(RunUntil(&isMerging, 0.1)) << "the 3s did not merge once the pause was over";
+    RunSeconds(0.3);
+    EXPECT_EQ(levels(), std::vector{4});
+}
+
+TEST_F(ArenaTest, TheSecondToSeventhMergeAfterADropEachShowTheirWord) {
+    BootWith({});
+    Do("drop 0");
+    for (int merge = 1; merge <= 8; ++merge) arena().OnBallMerge(ball(0));
+    std::vector<std::string> words;
+    for (const ComBoBase* word : Scene::FindComponents<ComBoBase>()) words.push_back(word->node().name());
+    std::ranges::sort(words);
+    EXPECT_EQ(words, (std::vector<std::string>{"Combo_2", "Combo_3", "Combo_4", "Combo_5", "Combo_6", "Combo_7"}));
+}
+
+struct Spawning {
+    const char* name;
+    int maxLevel;
+    std::vector<Placed> balls;
+    /// The levels that forty hand balls take between them: every one that the rule allows, and no other.
+    std::set<int> levels;
+};
+
+class SpawnTest : public ArenaTest, public testing::WithParamInterface<Spawning> {};
+
+TEST_P(SpawnTest, NewBallsTakeEveryLevelUpToTheLimitOfTheHighestBallReached) {
+    BootWith(GetParam().balls, GetParam().maxLevel);
+    // Time for the saved balls to merge. The first hand ball of a start is drawn before the highest level is known.
+    RunSeconds(1);
+    Do("drop 0");
+    arena().RecycleBall(*arena().ballsInScene().back());
+
+    std::set<int> drawn;
+    for (int drop = 0; drop < 40; ++drop) {
+        ASSERT_TRUE(RunUntil([] { return arena().ballInHand() != nullptr; }));
+        drawn.insert(arena().ballInHand()->level());
+        // Taken away at once, so that nothing merges.
+        Do("drop 0");
+        arena().RecycleBall(*arena().ballsInScene().back());
+    }
+    EXPECT_EQ(drawn, GetParam().levels);
+}
+
+INSTANTIATE_TEST_SUITE_P(, SpawnTest,
+                         testing::Values(Spawning{"Saved16", 4, {}, {1, 2, 3}},
+                                         Spawning{"Saved2048", 11, {}, {1, 2, 3, 4, 5}},
+                                         Spawning{"Made8", 2, {{2, 0, -3.3f}, {2, 0, -2}}, {1, 2, 3}}),
+                         [](const auto& info) { return info.param.name; });
 
 /// The settings that the game is started with: the shipped ones, or those of a profile.
 class DeveloperKeysTest : public Testing::GameTest, public testing::WithParamInterface<const char*> {
