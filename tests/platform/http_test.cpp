@@ -1,13 +1,46 @@
 #include <atomic>
+#include <thread>
+
+#include <fmt/core.h>
+#include <httplib.h>
 
 #include "platform/net/http_client.h"
 #include "platform/net/loopback_server.h"
+#include "support/platform/child_process.h"
 #include "support/platform/platform_test.h"
 
 namespace Platform {
 namespace {
 
 using Delivery = LoopbackServer::Delivery;
+
+/// Answers "secret" to any GET over HTTPS on 127.0.0.1, showing the certificate in the file `certificate`.
+class HttpsServer {
+public:
+    HttpsServer(const std::string& certificate, const std::string& key) : m_Server(certificate.c_str(), key.c_str()) {
+        m_Server.Get(".*", [](const httplib::Request&, httplib::Response& response) {
+            response.set_content("secret", "text/plain");
+        });
+        m_Server.set_keep_alive_max_count(1);
+        m_Server.set_socket_options([](socket_t) {});
+        m_Port = m_Server.bind_to_any_port("127.0.0.1");
+        if (m_Port <= 0) throw std::runtime_error("No port is free for an HTTPS server");
+        m_Thread = std::thread([this] { m_Server.listen_after_bind(); });
+        while (!m_Server.is_running()) std::this_thread::yield();
+    }
+
+    ~HttpsServer() {
+        m_Server.stop();
+        m_Thread.join();
+    }
+
+    std::string Url() const { return fmt::format("https://localhost:{}/", m_Port); }
+
+private:
+    httplib::SSLServer m_Server;
+    int m_Port = 0;
+    std::thread m_Thread;
+};
 
 class HttpTest : public Testing::PlatformTest {
 protected:
@@ -37,6 +70,8 @@ protected:
         Frame();
         return m_Responses.at(0);
     }
+
+    ~HttpTest() override { unsetenv("SSL_CERT_FILE"); }
 
     std::atomic<int> m_Hits = 0;
     LoopbackServer m_Server{[this](const LoopbackServer::Request& request) { return Serve(request); }};
@@ -70,6 +105,34 @@ TEST_F(HttpTest, EveryKindOfFailureEndsInAnError) {
         const HttpResponse response = Fetch(request);
         EXPECT_FALSE(response.ok()) << request.url;
         EXPECT_EQ(response.status, status) << request.url;
+    }
+}
+
+TEST_F(HttpTest, HttpsAcceptsOnlyACertificateOfTheHostFromTheNamedAuthorities) {
+    const struct {
+        const char* name;
+        const char* host;
+        bool isNamed;
+        bool isAccepted;
+    } cases[] = {
+        {"trusted", "localhost", true, true},
+        // Named by nothing, it goes to the system's authorities, which have never seen it.
+        {"self-signed", "localhost", false, false},
+        {"for another host", "example.org", true, false},
+    };
+    for (const auto& [name, host, isNamed, isAccepted] : cases) {
+        const std::string certificate = TempPath(std::string(name) + ".pem"),
+                          key = TempPath(std::string(name) + ".key");
+        Testing::MakeCertificate(certificate, key, host);
+        if (isNamed) {
+            setenv("SSL_CERT_FILE", certificate.c_str(), 1);
+        } else {
+            unsetenv("SSL_CERT_FILE");
+        }
+        const HttpsServer server(certificate, key);
+        const HttpResponse response = Fetch({.url = server.Url()});
+        EXPECT_EQ(response.ok(), isAccepted) << name << ": " << response.error;
+        EXPECT_EQ(response.body, isAccepted ? "secret" : "") << name;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
 #include <stdexcept>
 
 #include <curl/curl.h>
@@ -116,7 +117,12 @@ private:
                Set(CURLOPT_TIMEOUT_MS, static_cast<long>(timeout * 1000)) && Set(CURLOPT_NOSIGNAL, 1L) &&
                Set(CURLOPT_ERRORBUFFER, m_ErrorText) && Set(CURLOPT_WRITEFUNCTION, &Receive) &&
                Set(CURLOPT_WRITEDATA, this) && (!IsLoopback(m_Request.url) || Set(CURLOPT_PROXY, "")) &&
-               ConfigureHeaders() && ConfigureMethod();
+               ConfigureAuthorities() && ConfigureHeaders() && ConfigureMethod();
+    }
+
+    bool ConfigureAuthorities() {
+        const char* authorities = std::getenv("SSL_CERT_FILE");
+        return !authorities || Set(CURLOPT_CAINFO, authorities);
     }
 
     bool ConfigureHeaders() {

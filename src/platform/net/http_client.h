@@ -10,7 +10,8 @@
 namespace Platform {
 
 /// Sends HTTP requests without blocking. The frame loop calls `Poll`, and only there do answers arrive. The network
-/// library is not started before the first request. Main thread only.
+/// library is not started before the first request. Main thread only. A server's certificate is checked against the
+/// system's authorities, or against the file that `SSL_CERT_FILE` names when a request is sent.
 class HttpClient {
 public:
     /// Never 0, and never used twice.

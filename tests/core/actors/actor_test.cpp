@@ -158,5 +158,19 @@ TEST_F(ActorTest, AStartProcessRunsOneStepAFrameAndThenRemovesItself) {
     EXPECT_EQ(actor.GetCom<Process>(), nullptr);
 }
 
+TEST_F(ActorTest, AStepThatFinishesAsATickBeginsItStillRunsInTheNextTick) {
+    ExecuteNodeContainer steps;
+    steps.Append(std::make_unique<Step>("A", 1));
+    steps.Append(std::make_unique<Step>("B", 0));
+    steps.Append(std::make_unique<Step>("C", 0));
+    steps.Start();
+    EXPECT_EQ(TakeCalls(), "beginA ");
+    for (const char* expected : {"runA endA beginB ", "runB endB beginC ", "runC endC ", ""}) {
+        steps.Update();
+        EXPECT_EQ(TakeCalls(), expected);
+    }
+    EXPECT_EQ(steps.totalSchedule(), 1);
+}
+
 }  // namespace
 }  // namespace Dorvi

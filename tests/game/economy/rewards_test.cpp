@@ -5,6 +5,11 @@
 #include "game/economy/rewards/popups/pop_reward_panel.h"
 #include "game/economy/rewards/reward_mgr.h"
 #include "game/uiid.h"
+#include "platform/find.h"
+#include "platform/preferences.h"
+#include "sdk/local/local_services.h"
+#include "sdk/local/rewards/rewards_server.h"
+#include "services/rewards/rich_ox_mgr.h"
 #include "support/game/game_test.h"
 #include "support/sdk/journal_reader.h"
 #include "ui/panels/ui_mgr.h"
@@ -52,6 +57,35 @@ TEST_F(RewardsTest, AConfirmationPaysOnceHoweverItEnds) {
         Do("wait 1.5");
         EXPECT_EQ(save().DiamondCount, before + 7) << name;
         EXPECT_TRUE(save().OwedRewards.empty()) << name;
+    }
+}
+
+TEST_F(RewardsTest, TheRewardPopupReportsItsMissionUntilTheServiceHasTakenItOnce) {
+    Boot();
+    Do("wait 1");
+    ASSERT_TRUE(RichOXMgr::S()->ready());
+    const auto timesDrawn = [] {
+        const auto& missions = Sdk::RewardsServer::S().ledger().Current().missions;
+        const Sdk::MissionProgress* drawp = Platform::FindBy(missions, &Sdk::MissionProgress::taskId, "drawp");
+        return drawp ? drawp->timesInAll : 0;
+    };
+    // Refused while the service is offline, the mission is sent again at the next opening, and never after a success.
+    const struct {
+        const char* name;
+        bool isOnline;
+        int timesDrawn;
+        double cash;
+        int isReported;
+    } openings[] = {{"offline", false, 0, 0, 0}, {"online", true, 1, 10, 1}, {"once taken", true, 1, 10, 1}};
+    ExpectError("ox_respond_failed:DoVariableMission");
+    for (const auto& [name, isOnline, drawn, cash, isReported] : openings) {
+        Sdk::LocalServices::S().rewardsOnline = isOnline;
+        Present(1);
+        Confirm();
+        Do("wait 1.5");
+        EXPECT_EQ(timesDrawn(), drawn) << name;
+        EXPECT_EQ(RichOXMgr::S()->GetCashCount(), cash) << name;
+        EXPECT_EQ(Platform::Preferences::GetInt("DoVariableMission_Rox"), isReported) << name;
     }
 }
 
