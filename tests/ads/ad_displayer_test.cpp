@@ -16,6 +16,7 @@ using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::IsSupersetOf;
+using testing::Pair;
 using testing::StartsWith;
 
 class AdDisplay : public Testing::AdsTest {
@@ -65,6 +66,23 @@ TEST_F(AdDisplay, AVideoPaysOnceAfterItsCloseAndKeepsTheGameQuietMeanwhile) {
     Play();
     FinishAd();
     EXPECT_THAT(m_Results, ElementsAre("clicked", "common", "paid", "common")) << "the cached panel starts afresh";
+}
+
+TEST_F(AdDisplay, AWatchedVideoCountsTwiceAndEveryAdShownIsOneImpressionOfItsType) {
+    StartWithAdsReady();
+    Play();
+    FinishAd();
+    EXPECT_EQ(Platform::Preferences::GetInt("Reward_Show_Count"), 2) << "the video's end and its reward both count";
+
+    Play(kInterInterface, kInterPlacement);
+    SkipAd();
+    ads().ShowBannerAd(kBannerPlacement, AdSize::Banner, AdPosition::Bottom);
+    RunSeconds(1);
+    std::vector<std::pair<std::string, float>> impressions;
+    for (const Platform::Json& params : Testing::Recorded("facebook", "ad_imp")) {
+        impressions.emplace_back(params["ad_type"].AsString(), params["ecpm"].AsFloat());
+    }
+    EXPECT_THAT(impressions, ElementsAre(Pair("RewardedVideo", 12), Pair("Interstitial", 8), Pair("Banner", 0.5f)));
 }
 
 TEST_F(AdDisplay, AVideoLeftEarlyPaysNothingAndAPauseIsNotWatching) {

@@ -4,6 +4,7 @@
 #include "ads/native/ad_native_interface.h"
 #include "core/events/event_system.h"
 #include "core/util/class_registry.h"
+#include "engine/scene/time.h"
 #include "platform/preferences.h"
 #include "support/ads/ads_test.h"
 #include "support/ads/scripted_mediation.h"
@@ -105,6 +106,64 @@ TEST_F(AdSlots, AFailedUnitIsPassedOverForItsWaitAndOnlyASeriousFailurePausesThe
     EXPECT_FALSE(Unit(1).isAdPlatformEnable());
     RunSeconds(2);
     EXPECT_TRUE(Unit(1).isAdPlatformEnable());
+}
+
+/// A unit that has never loaded waits the configured time after a failure; one that has, the time of its kind.
+struct FailedWait {
+    const char* name;
+    const char* slot;
+    const char* unit;
+    bool hasLoaded;
+    double seconds;
+};
+
+class AdFailedWaits : public AdSlots, public testing::WithParamInterface<FailedWait> {};
+
+TEST_P(AdFailedWaits, AFailedUnitIsAskedAgainAfterTheWaitOfItsKind) {
+    SetUnits({"A,2,Video,zasdk,50,A", "M,7,MixView0,zasdk,5,M", "X,0,Bar,zasdk,9,X"});
+    Start();
+    ShowBanner();
+    RunSeconds(3);
+    // Each slot has one unit, and all three are loading now.
+    const std::string unit = GetParam().unit;
+    const AdHandler& handler = Unit(0, GetParam().slot);
+    ASSERT_EQ(handler.adState(), AdState::Loading);
+    if (GetParam().hasLoaded) Raise(unit, AdEvent::Loaded);
+    Raise(unit, AdEvent::FailedToLoad);
+    ASSERT_EQ(handler.adState(), AdState::Failed);
+
+    const double failedAt = Time::realtimeSinceStartup();
+    ASSERT_TRUE(RunUntil([&] { return handler.adState() != AdState::Failed; }, 60));
+    const double waited = Time::realtimeSinceStartup() - failedAt;
+    EXPECT_NEAR(waited, GetParam().seconds, 0.1);
+}
+
+INSTANTIATE_TEST_SUITE_P(, AdFailedWaits,
+                         testing::Values(FailedWait{"NewVideo", "Video", "A", false, 50},
+                                         FailedWait{"LoadedVideo", "Video", "A", true, 50},
+                                         FailedWait{"NewBanner", "Bar", "X", false, 50},
+                                         FailedWait{"LoadedBanner", "Bar", "X", true, 30},
+                                         FailedWait{"NewMix", "MixView0", "M", false, 50},
+                                         FailedWait{"LoadedMix", "MixView0", "M", true, 10}),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(AdSlots, TwelveLoadedAdsAreEnoughUntilOneIsShown) {
+    SetUnits({"A,2,Video,zasdk,100,A", "U1,2,Video,zasdk,50,U1", "U2,2,Video,zasdk,49,U2", "U3,2,Video,zasdk,48,U3",
+              "U4,2,Video,zasdk,47,U4", "U5,2,Video,zasdk,46,U5", "U6,2,Video,zasdk,45,U6", "U7,2,Video,zasdk,44,U7",
+              "U8,2,Video,zasdk,43,U8", "U9,2,Video,zasdk,42,U9", "U10,2,Video,zasdk,41,U10",
+              "U11,2,Video,zasdk,40,U11", "U12,2,Video,zasdk,39,U12"});
+    SetPlacements({});
+    Start();
+    ASSERT_EQ(CallsIn(39).size(), 13u);
+    for (int i = 1; i <= 12; ++i) Raise("U" + std::to_string(i), AdEvent::Loaded);
+    // The most valuable unit comes back from its wait above twelve loaded ones.
+    Raise("A", AdEvent::FailedToLoad);
+    RunSeconds(56);
+    EXPECT_EQ(Unit(0).adState(), AdState::NONE) << "twelve loaded ads are enough";
+
+    EXPECT_TRUE(ads().GetAdInterface("Video")->ShowAd(""));
+    RunSeconds(3);
+    EXPECT_EQ(Unit(0).adState(), AdState::Loading) << "eleven are not";
 }
 
 TEST_F(AdSlots, AnotherAdaptersUnitIsNotLoadedBelowTwoLoadedOnes) {
