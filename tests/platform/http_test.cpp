@@ -71,7 +71,9 @@ protected:
         return m_Responses.at(0);
     }
 
-    ~HttpTest() override { unsetenv("SSL_CERT_FILE"); }
+    ~HttpTest() override {
+        for (const char* name : {"SSL_CERT_FILE", "http_proxy", "https_proxy"}) unsetenv(name);
+    }
 
     std::atomic<int> m_Hits = 0;
     LoopbackServer m_Server{[this](const LoopbackServer::Request& request) { return Serve(request); }};
@@ -120,6 +122,8 @@ TEST_F(HttpTest, HttpsAcceptsOnlyACertificateOfTheHostFromTheNamedAuthorities) {
         {"self-signed", "localhost", false, false},
         {"for another host", "example.org", true, false},
     };
+    // A peer on this computer is reached directly, whatever proxy is set.
+    setenv("https_proxy", "http://127.0.0.1:1", 1);
     for (const auto& [name, host, isNamed, isAccepted] : cases) {
         const std::string certificate = TempPath(std::string(name) + ".pem"),
                           key = TempPath(std::string(name) + ".key");

@@ -20,7 +20,12 @@ constexpr std::chrono::seconds kPatience{3};
 constexpr double kLongestTimeoutSeconds = 24 * 60 * 60;
 
 bool IsLoopback(std::string_view url) {
-    return url.starts_with("http://127.0.0.1:") || url.starts_with("http://localhost:");
+    for (std::string_view scheme : {"http://", "https://"}) {
+        if (!url.starts_with(scheme)) continue;
+        url.remove_prefix(scheme.size());
+        return url.starts_with("127.0.0.1:") || url.starts_with("localhost:");
+    }
+    return false;
 }
 
 /// A line break in the method or a header would let its text pose as further headers.
