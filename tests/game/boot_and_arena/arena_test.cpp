@@ -135,6 +135,20 @@ TEST_F(ArenaTest, AnArenaThatEmptiesIsSavedEmpty) {
     EXPECT_TRUE(saved->lstBall.empty());
 }
 
+TEST_F(ArenaTest, APauseMarksTheRecordOnlyWhenABallHasMoved) {
+    BootWith({{3, 0}});
+    PlayerInfoMgr::DisableAutoSave();
+    RunSeconds(2);
+    Do("pause\nresume");
+    PlayerInfoMgr::Save();
+    Do("pause\nresume");
+    EXPECT_FALSE(PlayerInfoMgr::data()->GetIsDataDirty());
+
+    ball(0).node().SetPosition({1, -2.5f});
+    Do("pause\nresume");
+    EXPECT_TRUE(PlayerInfoMgr::data()->GetIsDataDirty());
+}
+
 TEST_F(ArenaTest, TheGameOverLineStopsPulsingButStaysLitWhenTheWarningEnds) {
     // It touches the line as it is put back, and then falls away.
     BootWith({{1, -2.2f, 2.3f}});
