@@ -2,7 +2,7 @@
 
 #include "core/base/e_runner.h"
 #include "core/base/mono_singleton.h"
-#include "engine/base/event.h"
+#include "core/threads/atomic_event.h"
 
 namespace Dorvi {
 
@@ -11,8 +11,9 @@ class AppLoopMgr final : public TMonoSingleton<AppLoopMgr> {
 public:
     static constexpr TMonoSingletonAttribute kSingleton{"[App]/AppLoopMgr"};
 
-    /// An exception is logged, and the listeners after the one that threw miss that frame.
-    Event<> onUpdate;
+    /// Any thread may add and remove listeners, even during the frame. An exception is logged, and the listeners
+    /// after the one that threw miss that frame.
+    AtomicEvent<> onUpdate;
 
 private:
     void OnUpdate() override { ERunner::Run(onUpdate); }

@@ -71,7 +71,8 @@ public:
     bool HasPanelActiveInScene(UIKey uiID) const { return FindAnyPanel(uiID) != nullptr; }
     /// The registered id of the highest panel that is in the filter (`white`) or not in it; -1 when there is none.
     int FindTopPanel(std::span<const int> filter = {}, bool white = false) const;
-    /// Whether an open panel is drawn above this one. Toasts, the mask and the `ignored` ones do not count.
+    /// Whether an open panel is drawn above this one. Toasts, the mask, the game's main and world panels and the
+    /// `ignored` ones do not count.
     bool HasTopPanelInPanel(UIKey uiID, std::initializer_list<UIKey> ignored = {}) const;
     /// Bottom to top, as of the last re-sort.
     std::vector<AbstractPanel*> activePanels() const;

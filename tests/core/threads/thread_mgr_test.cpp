@@ -1,6 +1,8 @@
 #include "core/threads/thread_mgr.h"
 
+#include <atomic>
 #include <thread>
+#include <vector>
 
 #include "core/threads/app_loop_mgr.h"
 #include "support/engine/engine_test.h"
@@ -100,6 +102,32 @@ TEST_F(ThreadMgrTest, AFrameListenerThatThrowsCostsTheLaterOnesThatFrameOnly) {
     AppLoopMgr::S()->onUpdate.Add(Note('b'));
     EXPECT_EQ(Frame(), "a");
     EXPECT_EQ(Frame(), "ab");
+}
+
+TEST_F(ThreadMgrTest, FrameListenersMayComeAndGoOnAnotherThreadWhileFramesRun) {
+    constexpr int kAdded = 5000;
+    constexpr int kFrames = 3000;
+    auto& onUpdate = AppLoopMgr::S()->onUpdate;
+    std::atomic<int> calls = 0;
+    std::atomic<bool> done = false;
+    std::jthread subscriber([&] {
+        std::vector<Action> added;
+        for (int i = 0; i < kAdded; ++i) {
+            added.push_back([&calls] { calls.fetch_add(1, std::memory_order_relaxed); });
+            onUpdate.Add(added.back());
+            // The oldest still there, so that the list shifts under the walk.
+            if (i % 3 == 2) {
+                EXPECT_TRUE(onUpdate.Remove(added[i / 3]));
+            }
+        }
+        done = true;
+    });
+    for (int frame = 0; frame < kFrames || !done; ++frame) RunFrames();
+    subscriber.join();
+
+    calls = 0;
+    RunFrames();
+    EXPECT_EQ(calls, kAdded - kAdded / 3);
 }
 
 }  // namespace

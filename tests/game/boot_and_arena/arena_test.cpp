@@ -9,9 +9,11 @@
 #include "engine/physics/collider_2d.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/ui/controls/input_field.h"
 #include "game/boot_and_arena/arena/ball_base.h"
 #include "game/boot_and_arena/arena/ball_mgr.h"
+#include "game/boot_and_arena/arena/over_wall.h"
 #include "game/boot_and_arena/effects/com_bo_base.h"
 #include "game/boot_and_arena/effects/effect_control.h"
 #include "game/boot_and_arena/effects/game_cam_mgr.h"
@@ -137,6 +139,41 @@ TEST_F(ArenaTest, AnArenaThatEmptiesIsSavedEmpty) {
     const auto saved = SerializeHelper::DeserializeJson<GameData>(PlayerInfoMgr::dataFilePath(), true);
     ASSERT_TRUE(saved);
     EXPECT_TRUE(saved->lstBall.empty());
+}
+
+TEST_F(ArenaTest, APauseMarksTheRecordOnlyWhenABallHasMoved) {
+    BootWith({{3, 0}});
+    PlayerInfoMgr::DisableAutoSave();
+    RunSeconds(2);
+    Do("pause\nresume");
+    PlayerInfoMgr::Save();
+    Do("pause\nresume");
+    EXPECT_FALSE(PlayerInfoMgr::data()->GetIsDataDirty());
+
+    ball(0).node().SetPosition({1, -2.5f});
+    Do("pause\nresume");
+    EXPECT_TRUE(PlayerInfoMgr::data()->GetIsDataDirty());
+}
+
+TEST_F(ArenaTest, TheGameOverLineStopsPulsingButStaysLitWhenTheWarningEnds) {
+    // It touches the line as it is put back, and then falls away.
+    BootWith({{1, -2.2f, 2.3f}});
+    const OverWall& line = *arena().node().GetComponentInChildren<OverWall>();
+    const auto& sprite = *line.node().Find("Warning")->GetComponent<SpriteRenderer>();
+    RunSeconds(0.5);
+    ASSERT_TRUE(line.isWarning());
+    const float early = sprite.color().a;
+    RunSeconds(0.2);
+    EXPECT_NE(sprite.color().a, early);
+
+    RunSeconds(3);
+    const float late = sprite.color().a;
+    for (int frame = 0; frame < 45; ++frame) {
+        RunFrames();
+        ASSERT_EQ(sprite.color().a, late);
+    }
+    EXPECT_TRUE(line.isWarning());
+    EXPECT_GT(late, 0.3f);
 }
 
 TEST_F(ArenaTest, ASavedBallThatCannotBeIsSkippedWithAWarning) {

@@ -27,9 +27,10 @@ TEST_F(InstallTest, TheLogoWaitsOnceForASilentReferrerAndALateAnswerChangesNothi
     EXPECT_EQ(GameplayMgr::S()->usertype(), UserType::Organic);
 }
 
-TEST_F(InstallTest, AnAdwordsInstallIsOfferedASkinAtTheStart) {
+TEST_F(InstallTest, AnAdwordsInstallIsOfferedASkinAtTheStartAndMustPickOne) {
     Boot("{}", kAdwordsInstall);
-    Do("until SkinSelectPanel 1");
+    Do("until SkinSelectPanel 1\ntap SkinSelectPanel m_SubmitBtn\nwait 0.2");
+    Do(R"(expect /toast == "Please select at least one game to apply")");
 }
 
 TEST_F(InstallTest, ALateConversionOffersTheSkinUnlessOneWasPicked) {

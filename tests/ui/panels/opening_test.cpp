@@ -75,6 +75,20 @@ TEST_F(PanelOpening, BandsDecideWhoIsDrawnAndTouched) {
     EXPECT_THAT(Calls(), ElementsAre("A.click"));
 }
 
+TEST_F(PanelOpening, TheGamesMainAndWorldPanelsCoverNoOther) {
+    // Here `C` and `Cached` have the ids of the game's main and world panels.
+    ui().OpenPanel(B);
+    ui().OpenTopPanel(C);
+    ui().OpenTopPanel(Cached);
+    RunFrames(2);
+    ASSERT_THAT(PanelNames(), ElementsAre("B", "C", "Cached"));
+    EXPECT_FALSE(ui().HasTopPanelInPanel(B));
+
+    ui().OpenTopPanel(A);
+    RunFrames(2);
+    EXPECT_TRUE(ui().HasTopPanelInPanel(B));
+}
+
 TEST_F(PanelOpening, StackedPopupsShareOneMask) {
     Plant("B.args", [](SpyPanel& panel) { panel.OpenMaskBelow(); });
     Plant("C.args", [](SpyPanel& panel) { panel.OpenMaskBelow(); });

@@ -71,7 +71,7 @@ TEST_F(CounterWidgets, StepsFillInTurnEvenWhenOneIsMissingOrOfNoLength) {
     expectFills(0.375f, {0, 0.5f});
 }
 
-TEST_F(CounterWidgets, ARollingNumberAlwaysEndsOnItsLastTarget) {
+TEST_F(CounterWidgets, ARollingNumberEndsOnItsLastTargetOtherThanTheNumberShown) {
     auto& number = Add<NumberUpdateAnim>(R"({"components": {"Text": {}, "NumberUpdateAnim": {}}})");
     number.InitLabel(100, "$");
     number.SetTargetValue(700, 1.005f);
@@ -85,7 +85,13 @@ TEST_F(CounterWidgets, ARollingNumberAlwaysEndsOnItsLastTarget) {
     RunFrames(10);
     EXPECT_EQ(Shown(number), "$500");
     RunFrames(21);
-    EXPECT_EQ(Shown(number), "$400");
+    EXPECT_EQ(Shown(number), "$700");
+
+    number.SetTargetValue(100, 1.005f);
+    RunFrames(30);
+    number.SetTargetValue(250, 9);
+    RunFrames(31);
+    EXPECT_EQ(Shown(number), "$250");
 
     number.SetTargetValue(BigInteger("123456789012345678901234567890"), 0);
     RunFrames();

@@ -35,6 +35,15 @@ TEST_F(PlacementWidgets, APopupOpensTowardsTheMiddleUnlessThatLeavesItsArea) {
     EXPECT_EQ(tip.localScale().x, 1);
 }
 
+TEST_F(PlacementWidgets, APopupIsMeasuredAgainstItsAreaFromTheCentreThatItsTemplateSets) {
+    // Measured from its middle, this popup would leave the area on the left; from its lower left corner it fits.
+    auto& adjuster = Add<PositionAdjuster>(R"({"anchor": "stretch", "children": [{"name": "Tip", "size": [500, 200]}],
+        "components": {"PositionAdjuster": {"m_Root": "Tip", "m_CenterVec": [0, 0]}}})");
+    Tap(kCenter + Vec2(50, 300));
+    adjuster.AdjustPosition();
+    EXPECT_EQ(adjuster.node().child(0).pivot(), Vec2(1, 1));
+}
+
 TEST(PositionTriggerTest, FiresForEachStepPassedAndSurvivesAStepOfZero) {
     for (const auto& [step, expected] : {std::pair(5.f, 3), {0.f, 1}, {-1.f, 1}}) {
         int fired = 0;

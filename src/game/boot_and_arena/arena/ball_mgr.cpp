@@ -101,6 +101,12 @@ void BallMgr::SetProtectTime() {
 }
 
 void BallMgr::SaveData() {
+    // Balls that lie as they were saved leave the record alone, so that a pause or quit does not write it again.
+    const auto isSaved = [](const BallData& saved, const BallBase* ball) {
+        return saved.Matches(ball->level(), ball->node());
+    };
+    if (std::ranges::equal(PlayerInfoMgr::data()->lstBall, m_lstBallInScene, isSaved)) return;
+
     std::vector<BallData> saved(m_lstBallInScene.size());
     for (size_t i = 0; i < saved.size(); ++i) {
         saved[i].UpdatePos(m_lstBallInScene[i]->level(), m_lstBallInScene[i]->node());

@@ -1,6 +1,8 @@
 #include "game/boot_and_arena/arena/over_wall.h"
 
 #include "core/time/timer.h"
+#include "engine/animation/animator.h"
+#include "engine/animation/tweens.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/scene/fields.h"
@@ -55,6 +57,10 @@ void OverWall::StartWarning() {
     const auto arm = [this](int) {
         AudioMgr::S()->Stop(SoundId);
         isChackGameOvering = false;
+        // The line stays lit, and still.
+        Node& warning = m_OverWall->node();
+        Tweens::Kill(warning);
+        if (auto* pulse = warning.GetComponent<Animator>()) pulse->Stop();
     };
     Timer::S()->Post2Scale({this, arm}, kWarningSeconds);
 }

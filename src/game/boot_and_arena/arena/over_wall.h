@@ -11,7 +11,8 @@ class SpriteRenderer;
 namespace Tallowin::Game {
 
 /// The line near the top of the arena. The first landed ball to touch it lights the warning and gives the player
-/// three seconds; from then on any touch ends the game. The warning stays lit until the popup hands back.
+/// three seconds; from then on any touch ends the game. The warning stays lit, no longer pulsing, until the popup
+/// hands back.
 class OverWall final : public Component, public ContactListener {
 public:
     bool isWarning() const;

@@ -14,6 +14,8 @@ namespace Tallowin::Game {
 class BallData final : public SavedRecord {
 public:
     void UpdatePos(int ballLevel, const Node& ball);
+    /// Whether `UpdatePos` would leave this as it is.
+    bool Matches(int ballLevel, const Node& ball) const;
     void MapJson(Platform::JsonFields& fields);
 
     int level = 0;

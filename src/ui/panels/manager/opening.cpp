@@ -18,6 +18,10 @@ bool IsValueInArray(const auto& ids, UIKey id) {
     return std::ranges::any_of(ids, [id](UIKey listed) { return listed == id; });
 }
 
+/// Never counted as drawn above another panel: the toast, the mask, and the game's main and world panels (its ids 3
+/// and 4), which lie under everything.
+constexpr UIKey kNeverOnTop[] = {EngineUI::FloatMessagePanel, EngineUI::MaskPanel, 3, 4};
+
 UIRoot* LoadUIRoot() {
     const Ref<ResLoader> loader = ResLoader::Allocate("UIMgr");
     const auto prefab = loader->LoadSync<Template>(ProjectPathConfig::uiRootPath());
@@ -154,9 +158,7 @@ bool UIMgr::HasTopPanelInPanel(UIKey uiID, std::initializer_list<UIKey> ignored)
     if (!reference) return false;
     return std::ranges::any_of(activePanels(), [&](const AbstractPanel* panel) {
         const UIKey id = panel->uiID();
-        if (id == EngineUI::FloatMessagePanel || id == EngineUI::MaskPanel || IsValueInArray(ignored, id)) {
-            return false;
-        }
+        if (IsValueInArray(kNeverOnTop, id) || IsValueInArray(ignored, id)) return false;
         return panel->hasOpen() && panel->maxSortingOrder() > reference->maxSortingOrder();
     });
 }

@@ -26,8 +26,9 @@ void NumberUpdateAnim::InitLabel(const BigInteger& number, std::string unit) {
 }
 
 void NumberUpdateAnim::SetTargetValue(const BigInteger& num, float dur) {
+    if (num == m_Number) return;
     m_TargetNumber = num;
-    if (m_IsChange || num == m_Number) return;
+    if (m_IsChange) return;
     m_Duration = dur;
     m_StepValue = num - m_Number;
     m_IsChange = true;

@@ -18,7 +18,8 @@ class NumberUpdateAnim final : public Component {
 public:
     /// `unit` stands before the number.
     void InitLabel(const BigInteger& number, std::string unit);
-    /// During a roll only the target changes: the roll keeps its pace, and jumps to the new target at its end.
+    /// A target equal to the number shown does nothing, even during a roll. During a roll only the target changes:
+    /// the roll keeps its pace, and jumps to the new target at its end.
     void SetTargetValue(const BigInteger& num, float dur);
 
     void Bind(Fields& fields) override;

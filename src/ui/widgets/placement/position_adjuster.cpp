@@ -40,7 +40,8 @@ void PositionAdjuster::AdjustPosition() {
 }
 
 void PositionAdjuster::Bind(Fields& fields) {
-    fields("m_Root", m_Root)("m_Offset", m_Offset)("m_AnimTime", m_AnimTime)("m_AnimEase", m_AnimEase);
+    fields("m_Root", m_Root)("m_Offset", m_Offset)("m_AnimTime", m_AnimTime)("m_AnimEase", m_AnimEase)("m_CenterVec",
+                                                                                                       m_CenterVec);
 }
 
 }  // namespace Dorvi

@@ -20,13 +20,13 @@ protected:
     void OnCreate() override;
 
 private:
-    static constexpr Vec2 m_CenterVec{0.5f, 0.5f};
-
     Ref<Node> m_Root;
     Vec2 m_Offset;
     float m_AnimTime = 0.2f;
     Ease m_AnimEase = Ease::OutQuint;
     Rect m_ParentRect;
+    /// The pivot at which the popup is measured against the area, before it takes the pivot that it opens with.
+    Vec2 m_CenterVec{0.5f, 0.5f};
 };
 
 }  // namespace Dorvi
