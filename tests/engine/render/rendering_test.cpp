@@ -6,6 +6,7 @@
 
 #include "engine/render/atlas/atlas.h"
 #include "engine/render/atlas/font.h"
+#include "engine/render/atlas/packed_picture.h"
 #include "engine/render/atlas/sprite.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
@@ -259,6 +260,50 @@ TEST_F(RenderingTest, PicturesSurviveEncodingAndDamagedOnesAreRefused) {
     Paint([&](DrawList& list) { list.DrawSprite(damaged, {0, 0, 10, 10}); });
     ExpectException("Not a PNG");
     EXPECT_EQ(PixelAt({5, 5}), kBlack);
+}
+
+TEST_F(RenderingTest, PackedPicturesKeepEveryPixelAndDamagedOnesAreRefused) {
+    Bitmap picture(7, 5);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            picture.Set(
+                x, y,
+                {static_cast<uint8_t>(x * 36), static_cast<uint8_t>(y * 60), 90, static_cast<uint8_t>(x * y * 10)});
+        }
+    }
+    const std::string packed = PackedPicture::Pack(picture);
+    ASSERT_TRUE(PackedPicture::Is(packed));
+    const Bitmap unpacked = PackedPicture::Unpack(packed);
+    ASSERT_EQ(std::tuple(unpacked.width(), unpacked.height()), std::tuple(7, 5));
+    EXPECT_TRUE(std::equal(picture.data(), picture.data() + 7 * 5 * 4, unpacked.data()));
+    EXPECT_EQ(PackedPicture::Unpack(PackedPicture::Pack(Bitmap())).width(), 0);
+
+    std::string wider = packed, huge = packed, garbled = packed;
+    wider[4] = 8;
+    huge[7] = 1;
+    garbled[packed.size() / 2 + 6] ^= 0x55;
+    for (const std::string& damaged : {packed.substr(0, 10), packed.substr(0, packed.size() - 1), wider, huge, garbled,
+                                       std::string("TPX"), picture.EncodePng()}) {
+        EXPECT_THROW(PackedPicture::Unpack(damaged), std::runtime_error) << damaged.size();
+    }
+}
+
+TEST_F(RenderingTest, APackedSpriteDrawsAsItsPngDoesAndADamagedOneDrawsNothing) {
+    const Bitmap picture = Filled(40, 40, {200, 100, 50, 128});
+    const Sprite fromPng(SpriteFile({{}, 40, 40}, picture)), packed(PackedSpriteFile({{}, 40, 40}, picture));
+    Paint([&](DrawList& list) {
+        list.DrawSprite(fromPng, {100, 100, 40, 40});
+        list.DrawSprite(packed, {200, 100, 40, 40});
+    });
+    EXPECT_EQ(PixelAt({220, 120}), PixelAt({120, 120}));
+    EXPECT_NE(PixelAt({220, 120}), kBlack);
+
+    std::string file = PackedSpriteFile({{}, 10, 10}, picture);
+    file[file.size() - 3] ^= 0x55;
+    const Sprite damaged(file);
+    Paint([&](DrawList& list) { list.DrawSprite(damaged, {300, 100, 10, 10}); });
+    ExpectException("packed picture");
+    EXPECT_EQ(PixelAt({305, 105}), kBlack);
 }
 
 }  // namespace
