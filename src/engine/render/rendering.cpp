@@ -113,6 +113,7 @@ void DrawCameras(VideoTexture* target, PixelSize targetSize, const PixelRect& vi
     const bool clearsBackground = !hasBars && !s_Cameras.empty() && s_Cameras.front()->background().a >= 1;
     Video::Clear(clearsBackground ? Opaque(s_Cameras.front()->background()) : kBarColor);
     for (const Camera* camera : s_Cameras) Draw(*camera, viewport, !clearsBackground || camera != s_Cameras.front());
+    s_List.Submit();
 }
 
 Bitmap CaptureCameras() {
@@ -160,6 +161,7 @@ void Render(const Camera& camera) {
     Video::SetTarget(&target->uploaded());
     Video::Clear({});
     Draw(camera, {0, 0, target->width(), target->height()});
+    s_List.Submit();
 }
 
 int drawCalls() {

@@ -129,6 +129,34 @@ TEST_F(RenderingTest, SpritesTextAndBothBlendsShareOneDrawCall) {
     EXPECT_EQ(Rendering::drawCalls(), 1);
 }
 
+TEST_F(RenderingTest, EveryCallOfAPictureDrawsItsOwnVertices) {
+    // The calls of a picture go to video together, each after the one before it, so every kind of drawing is tried
+    // behind a call that came first.
+    const auto earlier = Texture::Decode(Filled(2, 2, kGreen).EncodePng());
+    const Sprite sliced(SpriteFile({{}, 30, 30, 10, 10, 10, 10}, Filled(30, 30, kRed)));
+    const Vertex triangle[] = {
+        {{300, 0}, {0, 0}, {1, 0, 0}}, {{400, 0}, {1, 0}, {1, 0, 0}}, {{300, 100}, {0, 1}, {1, 0, 0}}};
+    const int corners[] = {0, 1, 2};
+    const std::function<void(DrawList&)> kinds[] = {
+        [](DrawList& list) {
+            list.DrawRect({300, 0, 100, 100}, {1, 0, 0});
+        },
+        [&](DrawList& list) {
+            list.DrawSliced(sliced, {300, 0, 100, 100});
+        },
+        [&](DrawList& list) { list.DrawMesh(nullptr, triangle, corners); },
+    };
+    auto& painter = Node::Create("Painter").AddComponent<Painter>();
+    for (size_t kind = 0; kind < std::size(kinds); ++kind) {
+        painter.paint = [&](DrawList& list) {
+            list.DrawTexture(*earlier, {0, 0, 100, 100});
+            kinds[kind](list);
+        };
+        EXPECT_EQ(PixelAt({320, 20}), kRed) << kind;
+        EXPECT_EQ(PixelAt({50, 50}), kGreen) << kind;
+    }
+}
+
 TEST_F(RenderingTest, ClipsNestAndEnd) {
     Paint([](DrawList& list) {
         list.PushClip({10, 10, 100, 100});
