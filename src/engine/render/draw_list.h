@@ -67,6 +67,8 @@ public:
     void Submit();
     /// Counts up for ever.
     int drawCalls() const { return m_DrawCalls; }
+    /// See `Atlas::Grow`.
+    void GrowAtlas() { m_Atlas.Grow(); }
 
 private:
     Pixel Premultiplied(Color color) const;

@@ -62,6 +62,7 @@ DrawList s_List;
 DrawOrder s_Order;
 std::vector<const Camera*> s_Cameras;
 int s_DrawCallsBefore = 0;
+int s_WindowPictures = 0;
 
 void Draw(Renderer& renderer) {
     s_List.SetTransform(renderer.node().localToWorld());
@@ -140,6 +141,10 @@ void Register() {
 }
 
 void DrawFrame() {
+    // The first picture makes do with a small page of the atlas, which is quick to make. The second makes the full
+    // page before it draws anything, in the start-up, where the pause goes unseen; later, it would fall on whatever
+    // first fills the small page, such as a popup that springs open.
+    if (++s_WindowPictures == 2) s_List.GrowAtlas();
     BeginPicture();
     DrawCameras(nullptr, Video::windowPixels(), Screen::viewport());
 }

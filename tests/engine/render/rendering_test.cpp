@@ -194,6 +194,20 @@ TEST_F(RenderingTest, LetteredSpritesFollowTheLanguage) {
     EXPECT_EQ(BoundsOf(kRed), (Rect{0, 0, 10, 10}));
 }
 
+TEST_F(RenderingTest, TheAtlasGrowsToItsFullPageOnce) {
+    int clears = 0;
+    Atlas atlas([&] { ++clears; });
+    const AtlasSlot small = atlas.Add(Filled(62, 62, kRed));
+    atlas.Grow();
+    EXPECT_EQ(clears, 1);
+    EXPECT_FALSE(atlas.Holds(small));
+    const AtlasSlot full = atlas.Add(Filled(62, 62, kRed));
+    EXPECT_FLOAT_EQ(full.region.right * 2, small.region.right);
+    atlas.Grow();
+    EXPECT_EQ(clears, 1);
+    EXPECT_TRUE(atlas.Holds(full));
+}
+
 TEST_F(RenderingTest, AFrameThatOverflowsTheAtlasIsStillRight) {
     constexpr int kCount = 9;
     std::vector<std::unique_ptr<Sprite>> sprites;
