@@ -8,9 +8,9 @@
 namespace Engine {
 
 /// Premultiplied pixels as video memory takes them, compressed without loss: how the packer stores the art of
-/// sprites. Reading one back costs about a thirtieth of decoding the same picture from PNG, and needs no
-/// premultiplying, so a popup's art is ready within its first drawn frame. A packed picture is a short header (a tag,
-/// the width and the height) and then the compressed rows.
+/// sprites. Reading one back takes a sixth to a tenth of the time of decoding the same picture from PNG, and
+/// needs no premultiplying, so a popup's art is ready within its first drawn frame. A packed picture is a short header
+/// (a tag, the width and the height) and then the compressed rows.
 namespace PackedPicture {
 
 /// True when the bytes begin as a packed picture does; `Unpack` may still find them damaged.
