@@ -147,8 +147,9 @@ int main(int argc, char** argv) {
     const int pile = StartBenchmarks(argc, argv);
     if (pile < 0) return 2;
 
+    // The game draws every frame of play, so the first popup is not charged with the first pictures of all.
     BenchGame game(pile, true);
-    game.Settle();
+    game.Settle(DrawAndPresent);
     benchmark::RegisterBenchmark(("DrawnFrame/" + std::to_string(pile)).c_str(), DrawnFrame, std::ref(game))
         ->Unit(benchmark::kMicrosecond);
     benchmark::RegisterBenchmark("BareDraw", BareDraw)->Unit(benchmark::kMicrosecond);

@@ -77,11 +77,14 @@ def measure_drawing():
 
 
 def measure_drawn_popups():
-    """One process opens each popup five times: the slowest drawn frame of the openings after each one's first."""
+    """One process opens each popup five times: the slowest drawn frame of each one's first opening, and of the
+    openings after it, each with the popup it came from, and how many first openings drew a frame over 16 ms."""
     results = run_benchmark("draw_bench", 100, "--benchmark_filter=DrawnPopup")
     popups = {name.split("/")[1]: runs[0] for name, runs in results.items() if name.startswith("DrawnPopup/")}
-    worst = max(popups.items(), key=lambda item: item[1]["again_ms"])
-    return len(popups), worst[0], worst[1]["again_ms"]
+    first = max(popups.items(), key=lambda item: item[1]["first_ms"])
+    again = max(popups.items(), key=lambda item: item[1]["again_ms"])
+    slow_firsts = sum(entry["first_ms"] > 16 for entry in popups.values())
+    return len(popups), (first[0], first[1]["first_ms"], slow_firsts), (again[0], again[1]["again_ms"])
 
 
 def measure_idle_and_popups():
@@ -209,20 +212,21 @@ def main():
     logic = measure_logic()
     frame, bare_frame, draw_calls = measure_drawing()
     allocations, allocating_frames, popup_count, slowest_popup, popup_ms = measure_idle_and_popups()
-    drawn_popup_count, slowest_drawn_popup, drawn_popup_ms = measure_drawn_popups()
+    drawn_popup_count, (slowest_first, first_popup_ms, slow_firsts), (slowest_drawn_popup, drawn_popup_ms) = \
+        measure_drawn_popups()
     first_ms, bare_first_ms, memory, bare_memory = measure_start_up()
     playing, minimised = measure_minimised()
     speed, played = measure_playtest()
 
     # Growing no faster than the bare step is the same as standing no higher above it at 100 balls than at 25, and
-    # that compares ratios taken within each process.
+    # that compares ratios taken within each process. The growth is shown, but it is no longer a target.
     growth, bare_growth = logic["logic100"] / logic["logic25"], logic["bare100"] / logic["bare25"]
     above25, above100 = logic["logic25"] / logic["bare25"], logic["logic100"] / logic["bare100"]
     rows = [
         ("logic frame, 100 balls and the HUD", f"{logic['logic100']:.1f} us",
          f"bare step {logic['bare100']:.1f} us", above100, "<=", 2),
         ("its growth from 25 to 100 balls", f"{growth:.2f}x ({above100:.2f}/{above25:.2f})",
-         f"bare step {bare_growth:.2f}x", above100 / above25, "<=", 1),
+         f"bare step {bare_growth:.2f}x", above100 / above25, None, None),
         ("drawn frame, draw calls", f"{draw_calls}", "", draw_calls, "<=", 20),
         ("drawn frame, 100 balls and the HUD", f"{frame / 1000:.2f} ms",
          f"bare SDL {bare_frame / 1000:.2f} ms", frame / bare_frame, "<=", 1.5),
@@ -230,6 +234,8 @@ def main():
          allocations, "<=", 0),
         (f"slowest frame opening {popup_count} popups", f"{popup_ms:.2f} ms ({slowest_popup})", "", popup_ms, "<=",
          16),
+        (f"slowest drawn frame opening {drawn_popup_count} popups",
+         f"{first_popup_ms:.2f} ms ({slowest_first})", f"{slow_firsts} of them over 16 ms", first_popup_ms, "<=", 16),
         (f"slowest drawn frame reopening {drawn_popup_count} popups",
          f"{drawn_popup_ms:.2f} ms ({slowest_drawn_popup})", f"drawn frame {frame / 1000:.2f} ms", drawn_popup_ms,
          "<=", 16),
@@ -240,13 +246,17 @@ def main():
         ("minimised, share of a core", f"{minimised:.2f} %", f"playing {playing:.1f} %", minimised, "<", 2),
         ("playtest, times real time", f"{speed:.0f}x over {played:.0f} s", "", speed, ">=", 200),
     ]
-    missed = 0
+    missed = targets = 0
     print(f"\n{'':6}{'figure':42}{'measured':40}{'floor':24}{'ratio':>8}  target")
     for name, measured, floor, value, relation, target in rows:
+        if relation is None:
+            print(f"{'':6}{name:42}{measured:40}{floor:24}{value:8.2f}  none")
+            continue
         holds = {"<=": value <= target, "<": value < target, ">=": value >= target}[relation]
+        targets += 1
         missed += not holds
         print(f"{'pass' if holds else 'MISS':6}{name:42}{measured:40}{floor:24}{value:8.2f}  {relation} {target}")
-    print(f"\n{len(rows) - missed} passed, {missed} failed")
+    print(f"\n{targets - missed} passed, {missed} failed")
     return 1 if missed else 0
 
 

@@ -1,6 +1,11 @@
 #include "asset_packer/art/sprite_baker.h"
 
+#include <algorithm>
+#include <cstring>
+#include <tuple>
+
 #include "engine/render/atlas/bitmap.h"
+#include "engine/render/atlas/packed_picture.h"
 #include "engine/render/atlas/sprite.h"
 #include "engine/render/atlas/sprite_header.h"
 #include "platform/files/file.h"
@@ -19,8 +24,11 @@ protected:
                               "<svg xmlns='http://www.w3.org/2000/svg' " + attributes + ">" + body + "</svg>");
     }
     std::vector<Packer::BakedFile> Bake() { return Packer::BakeSprites(m_Files, TempPath("cache")); }
+    /// Of the first language, premultiplied.
     static Bitmap PictureOf(const Packer::BakedFile& file) {
-        return Bitmap::Decode(file.bytes.substr(sizeof(SpriteHeader)));
+        SpriteHeader header;
+        std::memcpy(&header, file.bytes.data(), sizeof header);
+        return PackedPicture::Unpack(file.bytes.substr(sizeof header, header.pictureBytes));
     }
 
     std::vector<std::filesystem::path> m_Files;
@@ -58,11 +66,27 @@ TEST_F(SpriteBakerTest, DrawsAgainOnlyWhatChanged) {
     Write("Dot.svg", "width='2' height='2'");
     Bake();
     const std::filesystem::path cached = *std::filesystem::directory_iterator(TempPath("cache"));
-    Platform::ReplaceFile(cached, "from the cache");
-    EXPECT_TRUE(Bake()[0].bytes.ends_with("from the cache"));
+    Bitmap fromTheCache(2, 2);
+    fromTheCache.Set(1, 1, {0, 0, 255, 255});
+    Platform::ReplaceFile(cached, fromTheCache.EncodePng());
+    EXPECT_EQ(PictureOf(Bake()[0]).At(1, 1), (Pixel{0, 0, 255, 255}));
 
     Write("Dot.svg", "width='2' height='2'", "<rect width='2' height='2' fill='lime'/>");
     EXPECT_EQ(PictureOf(Bake()[0]).At(1, 1), (Pixel{0, 255, 0, 255}));
+}
+
+TEST_F(SpriteBakerTest, TheGameGetsExactlyThePixelsOfThePngPremultiplied) {
+    Write("Glass.svg", "width='24' height='24'",
+          "<circle cx='12' cy='12' r='10' fill='#c86432' fill-opacity='0.45' stroke='#3264c8' stroke-opacity='0.7'/>");
+    const Bitmap baked = PictureOf(Bake()[0]);
+    Bitmap decoded =
+        Bitmap::Decode(Platform::ReadFile(*std::filesystem::directory_iterator(TempPath("cache"))).value());
+    decoded.Premultiply();
+    ASSERT_EQ(std::tuple(baked.width(), baked.height()), std::tuple(decoded.width(), decoded.height()));
+    EXPECT_TRUE(std::equal(decoded.data(), decoded.data() + decoded.pitch() * decoded.height(), baked.data()));
+    // Premultiplying changes a pixel that is neither clear nor solid.
+    EXPECT_GT(baked.At(18, 18).a, 0);
+    EXPECT_LT(baked.At(18, 18).a, 255);
 }
 
 TEST_F(SpriteBakerTest, AFaultNamesItsFile) {

@@ -34,7 +34,7 @@ float WholeArea(std::span<const Vertex> vertices, std::span<const int> indices) 
 
 }  // namespace
 
-DrawList::DrawList() : m_Atlas([this] { Flush(); }) {}
+DrawList::DrawList() : m_Atlas([this] { Submit(); }) {}
 
 void DrawList::Begin(const Affine& worldToPixel, const PixelRect& viewport, float pixelScale) {
     m_WorldToPixel = m_ToPixel = worldToPixel;
@@ -44,13 +44,29 @@ void DrawList::Begin(const Affine& worldToPixel, const PixelRect& viewport, floa
 }
 
 void DrawList::Flush() {
-    if (m_Vertices.empty()) return;
+    if (m_Vertices.size() == m_BatchVertices) return;
     const PixelRect clip{static_cast<int>(m_BatchClip.x), static_cast<int>(m_BatchClip.y),
                          static_cast<int>(m_BatchClip.width), static_cast<int>(m_BatchClip.height)};
-    Video::Draw(*m_BatchTexture, clip, m_Vertices, m_Indices);
+    m_Calls.push_back({m_BatchTexture, clip, m_Vertices.size(), m_Indices.size()});
+    m_BatchVertices = m_Vertices.size();
+    ++m_DrawCalls;
+}
+
+void DrawList::Submit() {
+    Flush();
+    const std::span<const VideoVertex> vertices = m_Vertices;
+    const std::span<const int> indices = m_Indices;
+    size_t vertex = 0, index = 0;
+    for (const Call& call : m_Calls) {
+        Video::Draw(*call.texture, call.clip, vertices.subspan(vertex, call.vertexEnd - vertex),
+                    indices.subspan(index, call.indexEnd - index));
+        vertex = call.vertexEnd;
+        index = call.indexEnd;
+    }
+    m_Calls.clear();
     m_Vertices.clear();
     m_Indices.clear();
-    ++m_DrawCalls;
+    m_BatchVertices = 0;
 }
 
 void DrawList::SetTransform(const Affine& localToWorld) {
@@ -101,7 +117,7 @@ void DrawList::DrawSliced(const Sprite& sprite, const Rect& rect, Color color, f
 
     const TextureRegion region = Resolve(sprite, size.x * size.y * scale * scale);
     Use(*region.texture);
-    const int first = static_cast<int>(m_Vertices.size());
+    const int first = batchVertex();
     const Pixel tint = Premultiplied(color);
     for (int i = 0; i < 16; ++i) {
         const int column = i % 4, row = i / 4;
@@ -171,7 +187,7 @@ void DrawList::AddVertex(const TextureRegion& region, Vec2 pixel, Vec2 uv, Pixel
 void DrawList::AddQuad(const TextureRegion& region, const Affine& toPixel, const Rect& rect, const Rect& uv,
                        Color color) {
     Use(*region.texture);
-    const int first = static_cast<int>(m_Vertices.size());
+    const int first = batchVertex();
     const Pixel tint = Premultiplied(color);
     for (const Vec2 corner : {Vec2{0, 0}, Vec2{1, 0}, Vec2{1, 1}, Vec2{0, 1}}) {
         AddVertex(region, toPixel.Map(rect.min() + rect.size() * corner), uv.min() + uv.size() * corner, tint);
@@ -182,7 +198,7 @@ void DrawList::AddQuad(const TextureRegion& region, const Affine& toPixel, const
 void DrawList::AddMesh(const TextureRegion& region, std::span<const Vertex> vertices, std::span<const int> indices) {
     if (indices.empty() || m_Clips.back().empty()) return;
     Use(*region.texture);
-    const int first = static_cast<int>(m_Vertices.size());
+    const int first = batchVertex();
     for (const Vertex& vertex : vertices) {
         AddVertex(region, m_ToPixel.Map(vertex.position), vertex.uv, Premultiplied(vertex.color));
     }

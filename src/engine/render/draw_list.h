@@ -24,6 +24,10 @@ struct Vertex {
 /// Takes everything that one camera sees, back to front, and sends it to the video back end in as few calls as it can.
 /// Only a new clip or a texture outside the atlas costs a call; colour, blending and transform are free.
 ///
+/// The calls wait until `Submit`, so that a picture that moves into the atlas halfway through a picture goes in while
+/// no drawing uses the atlas yet: a software renderer would first finish everything sent before it, which took longer
+/// than the rest of a popup's first frame.
+///
 /// Coordinates are local to the current transform, with y up. Each renderer gets the list set to its node's
 /// transform and normal blending.
 class DrawList {
@@ -56,9 +60,15 @@ public:
     /// Starts on what the world shows in `viewport` of the current target. `pixelScale` is the true pixels
     /// to a logical one there.
     void Begin(const Affine& worldToPixel, const PixelRect& viewport, float pixelScale);
+    /// Ends the present call.
     void Flush();
+    /// Sends every call since the last `Submit` to the current target, in order. Before the target changes, and
+    /// before anything reads it.
+    void Submit();
     /// Counts up for ever.
     int drawCalls() const { return m_DrawCalls; }
+    /// See `Atlas::Grow`.
+    void GrowAtlas() { m_Atlas.Grow(); }
 
 private:
     Pixel Premultiplied(Color color) const;
@@ -76,8 +86,20 @@ private:
     /// In pixels; the first is the viewport.
     std::vector<Rect> m_Clips;
 
+    /// A call that waits for `Submit`: where its vertices and indices end. Indices count from its first vertex.
+    struct Call {
+        const VideoTexture* texture;
+        PixelRect clip;
+        size_t vertexEnd, indexEnd;
+    };
+
+    /// Where the present call's vertices start, for its indices.
+    int batchVertex() const { return static_cast<int>(m_Vertices.size() - m_BatchVertices); }
+
     const VideoTexture* m_BatchTexture = nullptr;
     Rect m_BatchClip;
+    size_t m_BatchVertices = 0;
+    std::vector<Call> m_Calls;
     std::vector<VideoVertex> m_Vertices;
     std::vector<int> m_Indices;
     int m_DrawCalls = 0;

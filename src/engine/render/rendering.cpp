@@ -62,6 +62,7 @@ DrawList s_List;
 DrawOrder s_Order;
 std::vector<const Camera*> s_Cameras;
 int s_DrawCallsBefore = 0;
+int s_WindowPictures = 0;
 
 void Draw(Renderer& renderer) {
     s_List.SetTransform(renderer.node().localToWorld());
@@ -113,6 +114,7 @@ void DrawCameras(VideoTexture* target, PixelSize targetSize, const PixelRect& vi
     const bool clearsBackground = !hasBars && !s_Cameras.empty() && s_Cameras.front()->background().a >= 1;
     Video::Clear(clearsBackground ? Opaque(s_Cameras.front()->background()) : kBarColor);
     for (const Camera* camera : s_Cameras) Draw(*camera, viewport, !clearsBackground || camera != s_Cameras.front());
+    s_List.Submit();
 }
 
 Bitmap CaptureCameras() {
@@ -139,6 +141,10 @@ void Register() {
 }
 
 void DrawFrame() {
+    // The first picture makes do with a small page of the atlas, which is quick to make. The second makes the full
+    // page before it draws anything, in the start-up, where the pause goes unseen; later, it would fall on whatever
+    // first fills the small page, such as a popup that springs open.
+    if (++s_WindowPictures == 2) s_List.GrowAtlas();
     BeginPicture();
     DrawCameras(nullptr, Video::windowPixels(), Screen::viewport());
 }
@@ -160,6 +166,7 @@ void Render(const Camera& camera) {
     Video::SetTarget(&target->uploaded());
     Video::Clear({});
     Draw(camera, {0, 0, target->width(), target->height()});
+    s_List.Submit();
 }
 
 int drawCalls() {

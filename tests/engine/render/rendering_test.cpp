@@ -6,6 +6,7 @@
 
 #include "engine/render/atlas/atlas.h"
 #include "engine/render/atlas/font.h"
+#include "engine/render/atlas/packed_picture.h"
 #include "engine/render/atlas/sprite.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
@@ -128,6 +129,34 @@ TEST_F(RenderingTest, SpritesTextAndBothBlendsShareOneDrawCall) {
     EXPECT_EQ(Rendering::drawCalls(), 1);
 }
 
+TEST_F(RenderingTest, EveryCallOfAPictureDrawsItsOwnVertices) {
+    // The calls of a picture go to video together, each after the one before it, so every kind of drawing is tried
+    // behind a call that came first.
+    const auto earlier = Texture::Decode(Filled(2, 2, kGreen).EncodePng());
+    const Sprite sliced(SpriteFile({{}, 30, 30, 10, 10, 10, 10}, Filled(30, 30, kRed)));
+    const Vertex triangle[] = {
+        {{300, 0}, {0, 0}, {1, 0, 0}}, {{400, 0}, {1, 0}, {1, 0, 0}}, {{300, 100}, {0, 1}, {1, 0, 0}}};
+    const int corners[] = {0, 1, 2};
+    const std::function<void(DrawList&)> kinds[] = {
+        [](DrawList& list) {
+            list.DrawRect({300, 0, 100, 100}, {1, 0, 0});
+        },
+        [&](DrawList& list) {
+            list.DrawSliced(sliced, {300, 0, 100, 100});
+        },
+        [&](DrawList& list) { list.DrawMesh(nullptr, triangle, corners); },
+    };
+    auto& painter = Node::Create("Painter").AddComponent<Painter>();
+    for (size_t kind = 0; kind < std::size(kinds); ++kind) {
+        painter.paint = [&](DrawList& list) {
+            list.DrawTexture(*earlier, {0, 0, 100, 100});
+            kinds[kind](list);
+        };
+        EXPECT_EQ(PixelAt({320, 20}), kRed) << kind;
+        EXPECT_EQ(PixelAt({50, 50}), kGreen) << kind;
+    }
+}
+
 TEST_F(RenderingTest, ClipsNestAndEnd) {
     Paint([](DrawList& list) {
         list.PushClip({10, 10, 100, 100});
@@ -163,6 +192,20 @@ TEST_F(RenderingTest, LetteredSpritesFollowTheLanguage) {
     EXPECT_EQ(BoundsOf(kGreen), (Rect{0, 0, 20, 10}));
     Sprite::SetLanguage("en");
     EXPECT_EQ(BoundsOf(kRed), (Rect{0, 0, 10, 10}));
+}
+
+TEST_F(RenderingTest, TheAtlasGrowsToItsFullPageOnce) {
+    int clears = 0;
+    Atlas atlas([&] { ++clears; });
+    const AtlasSlot small = atlas.Add(Filled(62, 62, kRed));
+    atlas.Grow();
+    EXPECT_EQ(clears, 1);
+    EXPECT_FALSE(atlas.Holds(small));
+    const AtlasSlot full = atlas.Add(Filled(62, 62, kRed));
+    EXPECT_FLOAT_EQ(full.region.right * 2, small.region.right);
+    atlas.Grow();
+    EXPECT_EQ(clears, 1);
+    EXPECT_TRUE(atlas.Holds(full));
 }
 
 TEST_F(RenderingTest, AFrameThatOverflowsTheAtlasIsStillRight) {
@@ -259,6 +302,50 @@ TEST_F(RenderingTest, PicturesSurviveEncodingAndDamagedOnesAreRefused) {
     Paint([&](DrawList& list) { list.DrawSprite(damaged, {0, 0, 10, 10}); });
     ExpectException("Not a PNG");
     EXPECT_EQ(PixelAt({5, 5}), kBlack);
+}
+
+TEST_F(RenderingTest, PackedPicturesKeepEveryPixelAndDamagedOnesAreRefused) {
+    Bitmap picture(7, 5);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            picture.Set(
+                x, y,
+                {static_cast<uint8_t>(x * 36), static_cast<uint8_t>(y * 60), 90, static_cast<uint8_t>(x * y * 10)});
+        }
+    }
+    const std::string packed = PackedPicture::Pack(picture);
+    ASSERT_TRUE(PackedPicture::Is(packed));
+    const Bitmap unpacked = PackedPicture::Unpack(packed);
+    ASSERT_EQ(std::tuple(unpacked.width(), unpacked.height()), std::tuple(7, 5));
+    EXPECT_TRUE(std::equal(picture.data(), picture.data() + 7 * 5 * 4, unpacked.data()));
+    EXPECT_EQ(PackedPicture::Unpack(PackedPicture::Pack(Bitmap())).width(), 0);
+
+    std::string wider = packed, huge = packed, garbled = packed;
+    wider[4] = 8;
+    huge[7] = 1;
+    garbled[packed.size() / 2 + 6] ^= 0x55;
+    for (const std::string& damaged : {packed.substr(0, 10), packed.substr(0, packed.size() - 1), wider, huge, garbled,
+                                       std::string("TPX"), picture.EncodePng()}) {
+        EXPECT_THROW(PackedPicture::Unpack(damaged), std::runtime_error) << damaged.size();
+    }
+}
+
+TEST_F(RenderingTest, APackedSpriteDrawsAsItsPngDoesAndADamagedOneDrawsNothing) {
+    const Bitmap picture = Filled(40, 40, {200, 100, 50, 128});
+    const Sprite fromPng(SpriteFile({{}, 40, 40}, picture)), packed(PackedSpriteFile({{}, 40, 40}, picture));
+    Paint([&](DrawList& list) {
+        list.DrawSprite(fromPng, {100, 100, 40, 40});
+        list.DrawSprite(packed, {200, 100, 40, 40});
+    });
+    EXPECT_EQ(PixelAt({220, 120}), PixelAt({120, 120}));
+    EXPECT_NE(PixelAt({220, 120}), kBlack);
+
+    std::string file = PackedSpriteFile({{}, 10, 10}, picture);
+    file[file.size() - 3] ^= 0x55;
+    const Sprite damaged(file);
+    Paint([&](DrawList& list) { list.DrawSprite(damaged, {300, 100, 10, 10}); });
+    ExpectException("packed picture");
+    EXPECT_EQ(PixelAt({305, 105}), kBlack);
 }
 
 }  // namespace

@@ -13,6 +13,8 @@
 #include <unistd.h>
 
 #include "drawing.h"
+#include "engine/render/atlas/bitmap.h"
+#include "engine/render/atlas/packed_picture.h"
 
 namespace Packer {
 namespace {
@@ -31,16 +33,26 @@ std::string CachedPng(const Drawing& drawing, const fs::path& cacheFolder) {
     return png;
 }
 
+/// The picture as the game reads it, premultiplied by the engine's own code, so that its pixels are exactly those
+/// that decoding the PNG in the game would give.
+std::string Packed(const std::string& png) {
+    Engine::Bitmap picture = Engine::Bitmap::Decode(png);
+    picture.Premultiply();
+    return Engine::PackedPicture::Pack(picture);
+}
+
 std::vector<std::string> RenderAll(const std::vector<Drawing>& drawings, const fs::path& cacheFolder) {
-    std::vector<std::string> pngs(drawings.size());
+    std::vector<std::string> pictures(drawings.size());
     std::atomic<size_t> next = 0;
     const auto work = [&] {
-        for (size_t i = next++; i < drawings.size(); i = next++) pngs[i] = CachedPng(drawings[i], cacheFolder);
+        for (size_t i = next++; i < drawings.size(); i = next++) {
+            pictures[i] = Packed(CachedPng(drawings[i], cacheFolder));
+        }
     };
     std::vector<std::future<void>> workers(std::max(1u, std::thread::hardware_concurrency()));
     for (auto& worker : workers) worker = std::async(std::launch::async, work);
     for (auto& worker : workers) worker.get();
-    return pngs;
+    return pictures;
 }
 
 /// Sorted by name, with each sprite's default language first.
@@ -61,7 +73,7 @@ std::vector<Drawing> ReadAll(const std::vector<fs::path>& svgFiles) {
 std::vector<BakedFile> BakeSprites(const std::vector<fs::path>& svgFiles, const fs::path& cacheFolder) {
     fs::create_directories(cacheFolder);
     const std::vector<Drawing> drawings = ReadAll(svgFiles);
-    const std::vector<std::string> pngs = RenderAll(drawings, cacheFolder);
+    const std::vector<std::string> pictures = RenderAll(drawings, cacheFolder);
 
     std::vector<BakedFile> files;
     for (size_t i = 0; i < drawings.size(); ++i) {
@@ -73,8 +85,8 @@ std::vector<BakedFile> BakeSprites(const std::vector<fs::path>& svgFiles, const 
             throw std::runtime_error(
                 fmt::format("{}: {} has no default language", drawings[i].file.string(), drawings[i].name));
         }
-        header.pngBytes = static_cast<uint32_t>(pngs[i].size());
-        files.back().bytes.append(reinterpret_cast<const char*>(&header), sizeof header).append(pngs[i]);
+        header.pictureBytes = static_cast<uint32_t>(pictures[i].size());
+        files.back().bytes.append(reinterpret_cast<const char*>(&header), sizeof header).append(pictures[i]);
     }
     return files;
 }

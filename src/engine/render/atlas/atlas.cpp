@@ -27,10 +27,7 @@ AtlasSlot Atlas::Add(const Bitmap& premultiplied) {
     const Bitmap padded = premultiplied.Extruded();
     std::optional<PixelRect> place = m_Space.Allocate(padded.width(), padded.height());
     if (!place) {
-        m_BeforeClear();
-        if (m_Space.size().width != kFullSize.width || m_Space.size().height != kFullSize.height) m_Page.reset();
-        m_Space = Skyline(kFullSize);
-        m_Generation = ++s_Generations;
+        StartOver();
         place = m_Space.Allocate(padded.width(), padded.height());
     }
     const auto [pageWidth, pageHeight] = m_Space.size();
@@ -40,6 +37,17 @@ AtlasSlot Atlas::Add(const Bitmap& premultiplied) {
     return {{&*m_Page, (x + 1.f) / pageWidth, (y + 1.f) / pageHeight, (x + width - 1.f) / pageWidth,
              (y + height - 1.f) / pageHeight},
             m_Generation};
+}
+
+void Atlas::Grow() {
+    if (m_Space.size().width != kFullSize.width || m_Space.size().height != kFullSize.height) StartOver();
+}
+
+void Atlas::StartOver() {
+    m_BeforeClear();
+    if (m_Space.size().width != kFullSize.width || m_Space.size().height != kFullSize.height) m_Page.reset();
+    m_Space = Skyline(kFullSize);
+    m_Generation = ++s_Generations;
 }
 
 const TextureRegion& Atlas::White() {

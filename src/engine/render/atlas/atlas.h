@@ -33,6 +33,9 @@ public:
     static bool Accepts(const Bitmap& picture);
 
     AtlasSlot Add(const Bitmap& premultiplied);
+    /// Starts over on the full page, unless it is there already. Making that page takes long enough to be felt, so
+    /// this is for a moment of the caller's choosing, before anything of a picture is drawn.
+    void Grow();
     bool Holds(const AtlasSlot& slot) const { return slot.generation == m_Generation; }
     unsigned generation() const { return m_Generation; }
 
@@ -40,6 +43,8 @@ public:
     const TextureRegion& White();
 
 private:
+    void StartOver();
+
     std::function<void()> m_BeforeClear;
     std::optional<VideoTexture> m_Page;
     Skyline m_Space;

@@ -9,6 +9,7 @@
 
 #include "engine/base/guard.h"
 #include "engine/render/atlas/atlas.h"
+#include "engine/render/atlas/packed_picture.h"
 #include "engine/render/atlas/sprite_header.h"
 #include "engine/render/texture.h"
 
@@ -31,28 +32,28 @@ struct Placed {
     std::array<AtlasSlot, kLevels> slots;
 };
 
-/// What the present generation of the atlas holds, by the PNG bytes it was decoded from. A panel's sprites go when it
+/// What the present generation of the atlas holds, by the bytes it was decoded from. A panel's sprites go when it
 /// closes, and opening it again makes them anew from the same bytes: finding their pictures still in the atlas spares
 /// decoding and uploading them once more, which took a drawn frame several times over. Each entry shares its bytes,
 /// which are all it keeps; an atlas that starts over empties it.
 class PlacedPictures {
 public:
-    const Placed* Find(const Atlas& atlas, const std::string& png) {
+    const Placed* Find(const Atlas& atlas, const std::string& bytes) {
         Forget(atlas);
-        const auto entry = m_Entries.find(png);
+        const auto entry = m_Entries.find(bytes);
         return entry == m_Entries.end() ? nullptr : &entry->second.placed;
     }
 
-    void Remember(const Atlas& atlas, const std::shared_ptr<const std::string>& png, const Placed& placed) {
+    void Remember(const Atlas& atlas, const std::shared_ptr<const std::string>& bytes, const Placed& placed) {
         Forget(atlas);
         // A key views the bytes of the entry that made it, so an entry that is already there keeps its own.
-        const auto [entry, isNew] = m_Entries.try_emplace(*png, Entry{png, placed});
+        const auto [entry, isNew] = m_Entries.try_emplace(*bytes, Entry{bytes, placed});
         if (!isNew) entry->second.placed = placed;
     }
 
 private:
     struct Entry {
-        std::shared_ptr<const std::string> png;
+        std::shared_ptr<const std::string> bytes;
         Placed placed;
     };
 
@@ -67,7 +68,7 @@ private:
     std::unordered_map<std::string_view, Entry> m_Entries;
 };
 
-/// Pictures too large for the atlas, each in a texture of its own, by their PNG bytes, for the same reason. A texture
+/// Pictures too large for the atlas, each in a texture of its own, by their bytes, for the same reason. A texture
 /// stays as long as a sprite shows it, and then among the latest to have gone while those hold no more than
 /// `kKeptTextureBytes`, since a renderer without a graphics card keeps them in main memory.
 class OwnTextures {
@@ -75,23 +76,24 @@ public:
     /// About four pictures of the whole screen.
     static constexpr size_t kKeptTextureBytes = size_t{16} << 20;
 
-    std::shared_ptr<VideoTexture> Find(const std::string& png) {
-        const auto entry = m_Entries.find(png);
+    std::shared_ptr<VideoTexture> Find(const std::string& bytes) {
+        const auto entry = m_Entries.find(bytes);
         if (entry == m_Entries.end()) return nullptr;
         entry->second.lastUse = ++m_Uses;
         return entry->second.texture;
     }
 
     /// For a picture that `Find` did not know.
-    void Remember(const std::shared_ptr<const std::string>& png, std::shared_ptr<VideoTexture> texture, size_t bytes) {
-        m_Entries.try_emplace(*png, Entry{png, std::move(texture), bytes, ++m_Uses});
+    void Remember(const std::shared_ptr<const std::string>& picture, std::shared_ptr<VideoTexture> texture,
+                  size_t textureBytes) {
+        m_Entries.try_emplace(*picture, Entry{picture, std::move(texture), textureBytes, ++m_Uses});
     }
 
     /// Lets the textures that no sprite shows go, the longest unused first, until they fit the budget.
     void Trim() {
         const auto isIdle = [](const auto& entry) { return entry.second.texture.use_count() == 1; };
         size_t idleBytes = 0;
-        for (const auto& entry : m_Entries) idleBytes += isIdle(entry) ? entry.second.bytes : 0;
+        for (const auto& entry : m_Entries) idleBytes += isIdle(entry) ? entry.second.textureBytes : 0;
         while (idleBytes > kKeptTextureBytes) {
             auto oldest = m_Entries.end();
             for (auto entry = m_Entries.begin(); entry != m_Entries.end(); ++entry) {
@@ -99,16 +101,16 @@ public:
                     oldest = entry;
                 }
             }
-            idleBytes -= oldest->second.bytes;
+            idleBytes -= oldest->second.textureBytes;
             m_Entries.erase(oldest);
         }
     }
 
 private:
     struct Entry {
-        std::shared_ptr<const std::string> png;
+        std::shared_ptr<const std::string> picture;
         std::shared_ptr<VideoTexture> texture;
-        size_t bytes = 0;
+        size_t textureBytes = 0;
         uint64_t lastUse = 0;
     };
 
@@ -125,8 +127,9 @@ OwnTextures s_OwnTextures;
 /// The sprite in one language.
 struct Sprite::Version {
     SpriteHeader header;
-    /// Shared with the atlas's record of what it holds. Empty once it has turned out to be damaged.
-    std::shared_ptr<const std::string> png = std::make_shared<const std::string>();
+    /// The picture as the file holds it, shared with the atlas's record of what it holds. Empty once it has turned out
+    /// to be damaged.
+    std::shared_ptr<const std::string> bytes = std::make_shared<const std::string>();
     /// Known once the picture has been decoded, or found in the atlas.
     float texels = 0;
     std::array<AtlasSlot, kLevels> slots;
@@ -139,13 +142,13 @@ struct Sprite::Version {
         return level;
     }
 
-    /// A damaged picture is reported once, and then drawn as nothing.
+    /// Premultiplied. A damaged picture is reported once, and then drawn as nothing.
     Bitmap Decode() {
         Bitmap picture(1, 1);
-        if (!png->empty() && !Guarded([&] { picture = Bitmap::Decode(*png); })) {
-            png = std::make_shared<const std::string>();
-        }
-        picture.Premultiply();
+        const bool isPacked = PackedPicture::Is(*bytes);
+        const auto decode = [&] { picture = isPacked ? PackedPicture::Unpack(*bytes) : Bitmap::Decode(*bytes); };
+        if (!bytes->empty() && !Guarded(decode)) bytes = std::make_shared<const std::string>();
+        if (!isPacked) picture.Premultiply();
         texels = static_cast<float>(picture.width()) * picture.height();
         return picture;
     }
@@ -153,9 +156,9 @@ struct Sprite::Version {
     /// True when the wanted level is in video memory already, from another sprite of the same picture or one that has
     /// gone.
     bool TakePlaced(const Atlas& atlas, float coveredPixels) {
-        if (png->empty()) return false;
-        if ((ownTexture = s_OwnTextures.Find(*png))) return true;
-        const Placed* placed = s_Placed.Find(atlas, *png);
+        if (bytes->empty()) return false;
+        if ((ownTexture = s_OwnTextures.Find(*bytes))) return true;
+        const Placed* placed = s_Placed.Find(atlas, *bytes);
         if (!placed) return false;
         texels = placed->texels;
         for (size_t i = 0; i < kLevels; ++i) {
@@ -170,8 +173,8 @@ struct Sprite::Version {
         if (!Atlas::Accepts(levels[0])) {
             ownTexture = std::make_shared<VideoTexture>(levels[0].width(), levels[0].height());
             ownTexture->Upload(0, 0, levels[0]);
-            const size_t bytes = size_t{4} * levels[0].width() * levels[0].height();
-            if (!png->empty()) s_OwnTextures.Remember(png, ownTexture, bytes);
+            const size_t textureBytes = size_t{4} * levels[0].width() * levels[0].height();
+            if (!bytes->empty()) s_OwnTextures.Remember(bytes, ownTexture, textureBytes);
             return;
         }
         for (size_t i = 1; i < kLevels; ++i) levels[i] = Halved(levels[i - 1]);
@@ -181,7 +184,7 @@ struct Sprite::Version {
             const size_t i = (wanted + step) % kLevels;
             if (!atlas.Holds(slots[i])) slots[i] = atlas.Add(levels[i]);
         }
-        if (!png->empty()) s_Placed.Remember(atlas, png, {texels, slots});
+        if (!bytes->empty()) s_Placed.Remember(atlas, bytes, {texels, slots});
     }
 };
 
@@ -191,9 +194,9 @@ Sprite::Sprite(std::string_view bytes) {
         if (bytes.size() < sizeof version.header) throw std::runtime_error("The sprite is cut short");
         std::memcpy(&version.header, bytes.data(), sizeof version.header);
         bytes.remove_prefix(sizeof version.header);
-        if (bytes.size() < version.header.pngBytes) throw std::runtime_error("The sprite is cut short");
-        version.png = std::make_shared<const std::string>(bytes.substr(0, version.header.pngBytes));
-        bytes.remove_prefix(version.png->size());
+        if (bytes.size() < version.header.pictureBytes) throw std::runtime_error("The sprite is cut short");
+        version.bytes = std::make_shared<const std::string>(bytes.substr(0, version.header.pictureBytes));
+        bytes.remove_prefix(version.bytes->size());
     } while (!bytes.empty());
 }
 
