@@ -1,6 +1,7 @@
 #include "core/threads/thread_mgr.h"
 
 #include "core/threads/thread_handler.h"
+#include "engine/render/atlas/sprite.h"
 #include "engine/runtime.h"
 
 namespace Dorvi {
@@ -33,6 +34,12 @@ void ThreadMgr::OnSingletonInit() {
     // Without the component, as when the first use comes during the quit, nobody would join the thread.
     m_WorkThread->SetIsRunning(MainThreadHandler::S() != nullptr);
     Runtime::onAwaitBackgroundWork().Add(this, [this] { m_WorkThread->AwaitIdle(); });
+    // Work posted once the thread has stopped would be dropped with a warning; a picture left unread is read when
+    // it is drawn.
+    Sprite::SetWorkThread({this, [this](std::function<void()> work) {
+                               if (m_WorkThread->isRunning())
+                                   m_WorkThread->PostAction([work = std::move(work)] { work(); });
+                           }});
 }
 
 }  // namespace Dorvi

@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <thread>
 #include <tuple>
+#include <vector>
 
 #include "engine/render/atlas/atlas.h"
 #include "engine/render/atlas/font.h"
@@ -23,6 +25,34 @@ using namespace Engine;
 
 constexpr Pixel kBlack{0, 0, 0, 255}, kWhite{255, 255, 255, 255};
 constexpr Pixel kRed{255, 0, 0, 255}, kGreen{0, 255, 0, 255}, kBlue{0, 0, 255, 255};
+
+/// Stands in for the work thread: keeps what the sprites post until the test runs it, here or on a thread of its own.
+class WorkQueue {
+public:
+    WorkQueue() {
+        Sprite::SetWorkThread([this](std::function<void()> work) { m_Posted.push_back(std::move(work)); });
+    }
+    ~WorkQueue() {
+        if (m_Thread.joinable()) m_Thread.join();
+        Sprite::SetWorkThread({});
+    }
+    WorkQueue(const WorkQueue&) = delete;
+    WorkQueue& operator=(const WorkQueue&) = delete;
+
+    size_t posted() const { return m_Posted.size(); }
+    /// Begins to run what was posted on another thread, which `Join` waits for.
+    void Start() {
+        m_Thread = std::thread([posted = std::move(m_Posted)] {
+            for (const auto& work : posted) work();
+        });
+        m_Posted.clear();
+    }
+    void Join() { m_Thread.join(); }
+
+private:
+    std::vector<std::function<void()>> m_Posted;
+    std::thread m_Thread;
+};
 
 struct Painter : Renderer {
     void Draw(DrawList& list) override { paint(list); }
@@ -346,6 +376,67 @@ TEST_F(RenderingTest, APackedSpriteDrawsAsItsPngDoesAndADamagedOneDrawsNothing) 
     Paint([&](DrawList& list) { list.DrawSprite(damaged, {300, 100, 10, 10}); });
     ExpectException("packed picture");
     EXPECT_EQ(PixelAt({305, 105}), kBlack);
+}
+
+TEST_F(RenderingTest, APictureTooLargeForTheAtlasIsReadOnTheWorkThreadAndDrawnWholeHoweverFarItsReadingIs) {
+    enum class Reading { Done, UnderWay, NotBegun };
+    WorkQueue queue;
+    Rendering::Capture();  // Video is started, as it is while a panel is built, so the texture is made at once.
+    auto& painter = Node::Create("Painter").AddComponent<Painter>();
+    for (const Reading reading : {Reading::Done, Reading::UnderWay, Reading::NotBegun}) {
+        // A colour of its own each time, since a picture drawn before would still have its texture.
+        const Pixel color{0, static_cast<uint8_t>(100 + 50 * static_cast<int>(reading)), 0, 255};
+        const Sprite sprite(PackedSpriteFile({{}, 50, 50}, Filled(800, 800, color)));
+        ASSERT_EQ(queue.posted(), 1u);
+        if (reading != Reading::NotBegun) queue.Start();
+        if (reading == Reading::Done) queue.Join();
+        painter.paint = [&](DrawList& list) { list.DrawSprite(sprite, {100, 100, 50, 50}); };
+        EXPECT_EQ(PixelAt({125, 125}), color) << static_cast<int>(reading);
+        if (reading == Reading::UnderWay) queue.Join();
+        // Work that a draw has done already finds nothing left to do.
+        if (reading == Reading::NotBegun) {
+            queue.Start();
+            queue.Join();
+        }
+        EXPECT_EQ(PixelAt({125, 125}), color) << static_cast<int>(reading);
+        painter.paint = [](DrawList&) {};
+    }
+}
+
+TEST_F(RenderingTest, ALargePictureThatFailsToReadOnTheWorkThreadIsReportedOnceAndDrawnAsNothing) {
+    WorkQueue queue;
+    std::string file = PackedSpriteFile({{}, 50, 50}, Filled(800, 800, kGreen));
+    file[file.size() - 3] ^= 0x55;
+    const Sprite damaged(file);
+    ASSERT_EQ(queue.posted(), 1u);
+    queue.Start();
+    queue.Join();
+    Paint([&](DrawList& list) { list.DrawSprite(damaged, {100, 100, 50, 50}); });
+    ExpectException("packed picture");
+    EXPECT_EQ(PixelAt({125, 125}), kBlack);
+    EXPECT_EQ(PixelAt({125, 125}), kBlack);
+}
+
+TEST_F(RenderingTest, ASpriteMayGoBeforeOrWhileItsPictureIsRead) {
+    WorkQueue queue;
+    Rendering::Capture();
+    const auto large = [](uint8_t blue) { return PackedSpriteFile({{}, 50, 50}, Filled(800, 800, {0, 0, blue, 255})); };
+
+    // A panel that closes before its first picture.
+    auto& shown = Node::Create("Backdrop").AddComponent<SpriteRenderer>();
+    shown.SetSprite(std::make_shared<Sprite>(large(100)));
+    shown.SetSize({50, 50});
+    shown.node().Destroy();
+    RunFrames();
+    queue.Start();
+    queue.Join();
+
+    // A sprite that goes while the work thread reads it.
+    auto sprite = std::make_unique<Sprite>(large(150));
+    queue.Start();
+    sprite.reset();
+    queue.Join();
+    EXPECT_EQ(PixelAt({360, 640}), kBlack);
 }
 
 }  // namespace

@@ -26,6 +26,14 @@ bool Is(std::string_view bytes) {
     return bytes.starts_with(kTag);
 }
 
+std::optional<PixelSize> SizeOf(std::string_view bytes) {
+    Header header{};
+    if (!Is(bytes) || bytes.size() < sizeof header) return std::nullopt;
+    std::memcpy(&header, bytes.data(), sizeof header);
+    if (header.width > kMaxSide || header.height > kMaxSide) return std::nullopt;
+    return PixelSize{static_cast<int>(header.width), static_cast<int>(header.height)};
+}
+
 std::string Pack(const Bitmap& premultiplied) {
     Header header{};
     kTag.copy(header.tag, sizeof header.tag);

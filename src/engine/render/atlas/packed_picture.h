@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,6 +16,9 @@ namespace PackedPicture {
 
 /// True when the bytes begin as a packed picture does; `Unpack` may still find them damaged.
 bool Is(std::string_view bytes);
+
+/// The size that the header gives, without reading the rest; nothing for bytes too short to hold a header.
+std::optional<PixelSize> SizeOf(std::string_view bytes);
 
 std::string Pack(const Bitmap& premultiplied);
 /// Throws on bytes that are not a whole packed picture.

@@ -2,16 +2,22 @@
 
 #include <algorithm>
 #include <array>
+#include <condition_variable>
 #include <cstring>
+#include <exception>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 
 #include "engine/base/guard.h"
 #include "engine/render/atlas/atlas.h"
 #include "engine/render/atlas/packed_picture.h"
 #include "engine/render/atlas/sprite_header.h"
 #include "engine/render/texture.h"
+#include "engine/render/video.h"
 
 namespace Engine {
 namespace {
@@ -20,7 +26,12 @@ namespace {
 constexpr size_t kLevels = 3;
 constexpr float kMostTexelsPerPixel = 1.9f * 1.9f;
 
+/// Pictures at least this large are read on the work thread from the moment their sprites are made: each takes
+/// milliseconds to read, and as long again to make a texture for. None of them fits the atlas.
+constexpr float kReadAheadTexels = 512 * 1024;
+
 decltype(SpriteHeader::language) s_Language{};
+Sprite::WorkThread s_WorkThread;
 
 Bitmap Halved(const Bitmap& picture) {
     return picture.Resized((picture.width() + 1) / 2, (picture.height() + 1) / 2);
@@ -76,6 +87,8 @@ public:
     /// About four pictures of the whole screen.
     static constexpr size_t kKeptTextureBytes = size_t{16} << 20;
 
+    bool Knows(const std::string& bytes) const { return m_Entries.contains(bytes); }
+
     std::shared_ptr<VideoTexture> Find(const std::string& bytes) {
         const auto entry = m_Entries.find(bytes);
         if (entry == m_Entries.end()) return nullptr;
@@ -119,6 +132,56 @@ private:
     std::unordered_map<std::string_view, Entry> m_Entries;
 };
 
+/// A packed picture read ahead of its first drawing. Whichever thread comes first reads it: a draw that needs it before
+/// the work thread has begun reads it there and then, and one that comes while it is being read waits for the end, so
+/// nothing is drawn half read. It holds its own bytes, so its sprite may go at any time.
+class PictureRead {
+public:
+    explicit PictureRead(std::shared_ptr<const std::string> bytes) : m_Bytes(std::move(bytes)) {}
+
+    /// On any thread. Does nothing once a thread has begun.
+    void Run() {
+        {
+            const std::lock_guard lock(m_Lock);
+            if (m_State != State::Waiting) return;
+            m_State = State::Reading;
+        }
+        Bitmap picture;
+        std::exception_ptr failure;
+        try {
+            picture = PackedPicture::Unpack(*m_Bytes);
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        {
+            const std::lock_guard lock(m_Lock);
+            m_Picture = std::move(picture);
+            m_Failure = std::move(failure);
+            m_State = State::Read;
+        }
+        m_Read.notify_all();
+    }
+
+    /// On the main thread, once. Throws what reading threw.
+    Bitmap Take() {
+        Run();
+        std::unique_lock lock(m_Lock);
+        m_Read.wait(lock, [this] { return m_State == State::Read; });
+        if (m_Failure) std::rethrow_exception(m_Failure);
+        return std::move(m_Picture);
+    }
+
+private:
+    enum class State { Waiting, Reading, Read };
+
+    const std::shared_ptr<const std::string> m_Bytes;
+    std::mutex m_Lock;
+    std::condition_variable m_Read;
+    State m_State = State::Waiting;
+    Bitmap m_Picture;
+    std::exception_ptr m_Failure;
+};
+
 PlacedPictures s_Placed;
 OwnTextures s_OwnTextures;
 
@@ -135,6 +198,24 @@ struct Sprite::Version {
     std::array<AtlasSlot, kLevels> slots;
     /// In place of the slots, for a picture too large for the atlas.
     std::shared_ptr<VideoTexture> ownTexture;
+    /// For a picture too large for the atlas, from the making of the sprite until its first drawing: its reading, and
+    /// its texture, made empty at once, while video was started, so that the drawing only fills it.
+    std::shared_ptr<PictureRead> reading;
+    std::shared_ptr<VideoTexture> emptyTexture;
+    PixelSize emptySize;
+
+    /// While the sprite is made.
+    void ReadAhead() {
+        const std::optional<PixelSize> size = PackedPicture::SizeOf(*bytes);
+        if (!s_WorkThread || !size || static_cast<float>(size->width) * size->height < kReadAheadTexels) return;
+        if (s_OwnTextures.Knows(*bytes)) return;
+        reading = std::make_shared<PictureRead>(bytes);
+        s_WorkThread([reading = reading] { reading->Run(); });
+        if (Video::isStarted()) {
+            emptyTexture = std::make_shared<VideoTexture>(size->width, size->height);
+            emptySize = *size;
+        }
+    }
 
     size_t LevelFor(float coveredPixels) const {
         size_t level = 0;
@@ -146,7 +227,13 @@ struct Sprite::Version {
     Bitmap Decode() {
         Bitmap picture(1, 1);
         const bool isPacked = PackedPicture::Is(*bytes);
-        const auto decode = [&] { picture = isPacked ? PackedPicture::Unpack(*bytes) : Bitmap::Decode(*bytes); };
+        const auto decode = [&] {
+            if (reading) {
+                picture = std::exchange(reading, nullptr)->Take();
+            } else {
+                picture = isPacked ? PackedPicture::Unpack(*bytes) : Bitmap::Decode(*bytes);
+            }
+        };
         if (!bytes->empty() && !Guarded(decode)) bytes = std::make_shared<const std::string>();
         if (!isPacked) picture.Premultiply();
         texels = static_cast<float>(picture.width()) * picture.height();
@@ -168,10 +255,18 @@ struct Sprite::Version {
     }
 
     void Upload(Atlas& atlas, float coveredPixels) {
-        if (TakePlaced(atlas, coveredPixels)) return;
+        if (TakePlaced(atlas, coveredPixels)) {
+            // Another sprite of the same picture was drawn first.
+            reading = nullptr;
+            emptyTexture = nullptr;
+            return;
+        }
         std::array<Bitmap, kLevels> levels{Decode()};
+        std::shared_ptr<VideoTexture> empty = std::exchange(emptyTexture, nullptr);
         if (!Atlas::Accepts(levels[0])) {
-            ownTexture = std::make_shared<VideoTexture>(levels[0].width(), levels[0].height());
+            const bool fits = emptySize.width == levels[0].width() && emptySize.height == levels[0].height();
+            ownTexture = empty && fits ? std::move(empty)
+                                       : std::make_shared<VideoTexture>(levels[0].width(), levels[0].height());
             ownTexture->Upload(0, 0, levels[0]);
             const size_t textureBytes = size_t{4} * levels[0].width() * levels[0].height();
             if (!bytes->empty()) s_OwnTextures.Remember(bytes, ownTexture, textureBytes);
@@ -198,6 +293,8 @@ Sprite::Sprite(std::string_view bytes) {
         version.bytes = std::make_shared<const std::string>(bytes.substr(0, version.header.pictureBytes));
         bytes.remove_prefix(version.bytes->size());
     } while (!bytes.empty());
+    // Only the language shown now: another is read when it is first drawn.
+    current().ReadAhead();
 }
 
 Sprite::Sprite(std::shared_ptr<Texture> texture, Vec2 pivot, Border border) : m_Texture(std::move(texture)) {
@@ -211,6 +308,10 @@ Sprite::~Sprite() {
         std::ranges::any_of(m_Versions, [](const Version& version) { return version.ownTexture != nullptr; });
     m_Versions.clear();
     if (showedOwnTexture) s_OwnTextures.Trim();
+}
+
+void Sprite::SetWorkThread(WorkThread workThread) {
+    s_WorkThread = std::move(workThread);
 }
 
 void Sprite::SetLanguage(std::string_view code) {
