@@ -18,9 +18,8 @@ unsigned s_Generations = 0;
 Atlas::Atlas(std::function<void()> beforeClear)
     : m_BeforeClear(std::move(beforeClear)), m_Space(kFirstSize), m_Generation(++s_Generations) {}
 
-bool Atlas::Accepts(const Bitmap& picture) {
-    return std::max(picture.width(), picture.height()) + 2 <= kFullSize.width &&
-           picture.width() * picture.height() <= kMaxArea;
+bool Atlas::Accepts(PixelSize picture) {
+    return std::max(picture.width, picture.height) + 2 <= kFullSize.width && picture.width * picture.height <= kMaxArea;
 }
 
 AtlasSlot Atlas::Add(const Bitmap& premultiplied) {

@@ -30,7 +30,8 @@ public:
     explicit Atlas(std::function<void()> beforeClear);
 
     /// False for a picture that would crowd out the rest, and needs a texture of its own.
-    static bool Accepts(const Bitmap& picture);
+    static bool Accepts(PixelSize picture);
+    static bool Accepts(const Bitmap& picture) { return Accepts(PixelSize{picture.width(), picture.height()}); }
 
     AtlasSlot Add(const Bitmap& premultiplied);
     /// Starts over on the full page, unless it is there already. Making that page takes long enough to be felt, so

@@ -26,10 +26,6 @@ namespace {
 constexpr size_t kLevels = 3;
 constexpr float kMostTexelsPerPixel = 1.9f * 1.9f;
 
-/// Pictures at least this large are read on the work thread from the moment their sprites are made: each takes
-/// milliseconds to read, and as long again to make a texture for. None of them fits the atlas.
-constexpr float kReadAheadTexels = 512 * 1024;
-
 decltype(SpriteHeader::language) s_Language{};
 Sprite::WorkThread s_WorkThread;
 
@@ -204,10 +200,11 @@ struct Sprite::Version {
     std::shared_ptr<VideoTexture> emptyTexture;
     PixelSize emptySize;
 
-    /// While the sprite is made.
+    /// While the sprite is made. A picture too large for the atlas takes milliseconds to read, and as long again to
+    /// make a texture for, so it is read on the work thread from now on.
     void ReadAhead() {
         const std::optional<PixelSize> size = PackedPicture::SizeOf(*bytes);
-        if (!s_WorkThread || !size || static_cast<float>(size->width) * size->height < kReadAheadTexels) return;
+        if (!s_WorkThread || !size || Atlas::Accepts(*size)) return;
         if (s_OwnTextures.Knows(*bytes)) return;
         reading = std::make_shared<PictureRead>(bytes);
         s_WorkThread([reading = reading] { reading->Run(); });
