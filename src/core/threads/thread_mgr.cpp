@@ -37,8 +37,7 @@ void ThreadMgr::OnSingletonInit() {
     // Work posted once the thread has stopped would be dropped with a warning; a picture left unread is read when
     // it is drawn.
     Sprite::SetWorkThread({this, [this](std::function<void()> work) {
-                               if (m_WorkThread->isRunning())
-                                   m_WorkThread->PostAction([work = std::move(work)] { work(); });
+                               if (m_WorkThread->isRunning()) m_WorkThread->PostAction(std::move(work));
                            }});
 }
 
