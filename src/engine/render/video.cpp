@@ -14,7 +14,6 @@ extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reser
 namespace Engine {
 namespace {
 
-constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
 constexpr PixelSize kSmallestWindow{180, 320}, kLargestDefault{720, 1280};
 
 SDL_Window* s_Window = nullptr;
@@ -77,7 +76,7 @@ SDL_Rect Native(const PixelRect& rect) {
 
 VideoTexture::VideoTexture(int width, int height, Use use) {
     const int access = use == Use::Target ? SDL_TEXTUREACCESS_TARGET : SDL_TEXTUREACCESS_STATIC;
-    m_Handle = SDL_CreateTexture(Started(), kFormat, access, width, height);
+    m_Handle = SDL_CreateTexture(Started(), Bitmap::sdlFormat(), access, width, height);
     if (!m_Handle) Fail("Cannot make a texture");
     const SDL_BlendMode premultiplied =
         SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_ALPHA, SDL_BLENDOPERATION_ADD,
@@ -141,7 +140,8 @@ void Video::Draw(const VideoTexture& texture, const PixelRect& clip, std::span<c
 Bitmap Video::Read(const PixelRect& area) {
     Bitmap pixels(area.width, area.height);
     const SDL_Rect rect = Native(area);
-    if (SDL_RenderReadPixels(Started(), &rect, kFormat, pixels.data(), pixels.pitch()) != 0) Fail("Cannot read pixels");
+    if (SDL_RenderReadPixels(Started(), &rect, Bitmap::sdlFormat(), pixels.data(), pixels.pitch()) != 0)
+        Fail("Cannot read pixels");
     return pixels;
 }
 

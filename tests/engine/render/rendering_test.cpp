@@ -350,12 +350,14 @@ TEST_F(RenderingTest, PackedPicturesKeepEveryPixelAndDamagedOnesAreRefused) {
     EXPECT_TRUE(std::equal(picture.data(), picture.data() + 7 * 5 * 4, unpacked.data()));
     EXPECT_EQ(PackedPicture::Unpack(PackedPicture::Pack(Bitmap())).width(), 0);
 
-    std::string wider = packed, huge = packed, garbled = packed;
+    // The first kind held its bytes blue first, so its pictures would come out with red and blue swapped.
+    std::string wider = packed, huge = packed, garbled = packed, firstKind = packed;
+    firstKind[3] = '1';
     wider[4] = 8;
     huge[7] = 1;
     garbled[packed.size() / 2 + 6] ^= 0x55;
     for (const std::string& damaged : {packed.substr(0, 10), packed.substr(0, packed.size() - 1), wider, huge, garbled,
-                                       std::string("TPX"), picture.EncodePng()}) {
+                                       std::string("TPX"), picture.EncodePng(), firstKind}) {
         EXPECT_THROW(PackedPicture::Unpack(damaged), std::runtime_error) << damaged.size();
     }
 }

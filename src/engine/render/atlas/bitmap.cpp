@@ -11,7 +11,7 @@
 namespace Engine {
 namespace {
 
-constexpr Uint32 kFormat = SDL_PIXELFORMAT_ARGB8888;
+constexpr Uint32 kFormat = SDL_PIXELFORMAT_RGBA32;
 constexpr int kJpegQuality = 75;
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
@@ -78,13 +78,17 @@ size_t Bitmap::Offset(int x, int y) const {
     return (static_cast<size_t>(y) * m_Width + x) * 4;
 }
 
+uint32_t Bitmap::sdlFormat() {
+    return kFormat;
+}
+
 Pixel Bitmap::At(int x, int y) const {
     const uint8_t* pixel = data() + Offset(x, y);
-    return {pixel[2], pixel[1], pixel[0], pixel[3]};
+    return {pixel[0], pixel[1], pixel[2], pixel[3]};
 }
 
 void Bitmap::Set(int x, int y, Pixel pixel) {
-    const uint8_t bytes[] = {pixel.b, pixel.g, pixel.r, pixel.a};
+    const uint8_t bytes[] = {pixel.r, pixel.g, pixel.b, pixel.a};
     std::memcpy(data() + Offset(x, y), bytes, sizeof bytes);
 }
 
@@ -112,8 +116,12 @@ Bitmap Bitmap::Extruded() const {
     return out;
 }
 
+/// Rounds down, as SDL's own premultiplying does, which takes only its own byte order.
 void Bitmap::Premultiply() {
-    SDL_PremultiplyAlpha(m_Width, m_Height, kFormat, data(), pitch(), kFormat, data(), pitch());
+    for (uint8_t *pixel = data(), *end = pixel + m_Bytes.size(); pixel != end; pixel += 4) {
+        const int alpha = pixel[3];
+        for (int i = 0; i < 3; ++i) pixel[i] = static_cast<uint8_t>(pixel[i] * alpha / 255);
+    }
 }
 
 void Bitmap::Unpremultiply() {

@@ -38,10 +38,13 @@ public:
 
     int width() const { return m_Width; }
     int height() const { return m_Height; }
-    /// Rows without gaps, four bytes a pixel: blue, green, red, alpha.
+    /// Rows without gaps, four bytes a pixel: red, green, blue, alpha. The software renderer copies this order into
+    /// a texture as it is, and swaps the bytes of any other pixel by pixel, which took several times as long.
     uint8_t* data() { return m_Bytes.data(); }
     const uint8_t* data() const { return m_Bytes.data(); }
     int pitch() const { return m_Width * 4; }
+    /// That order as SDL names it, for handing the rows to SDL.
+    static uint32_t sdlFormat();
 
     /// Both throw outside the picture.
     Pixel At(int x, int y) const;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 #include <unordered_map>
+#include <vector>
 
 #include <SDL_ttf.h>
 
@@ -26,28 +27,27 @@ std::string Read(const std::string& file) {
 /// One font file.
 class Face {
 public:
-    explicit Face(const char* file) : m_Bytes(Read(file)), m_Measure(Open()), m_Raster(Open()) {}
+    explicit Face(const char* file) : m_Bytes(Read(file)), m_Measure(Open()) {}
 
     TTF_Font* measure() const { return m_Measure.get(); }
 
     /// The picture of a glyph, and in `glyph` where it lies from the pen.
     Bitmap Draw(char32_t character, int quarterPixels, int outline, Font::Glyph& glyph) {
-        TTF_Font* font = m_Raster.get();
-        TTF_SetFontOutline(font, 0);
-        TTF_SetFontSizeDPI(font, quarterPixels, kQuarterPixelDpi, kQuarterPixelDpi);
+        TTF_Font* plain = HandleFor(quarterPixels, 0);
         int minX = 0, maxX = 0, minY = 0, maxY = 0;
-        TTF_GlyphMetrics32(font, character, &minX, &maxX, &minY, &maxY, nullptr);
+        TTF_GlyphMetrics32(plain, character, &minX, &maxX, &minY, &maxY, nullptr);
         if (minX == maxX || minY == maxY) return {};
         const int penX = std::max(-minX, 0) + outline;
-        const int baseline = std::max(TTF_FontAscent(font), maxY) + outline;
+        const int baseline = std::max(TTF_FontAscent(plain), maxY) + outline;
 
-        TTF_SetFontOutline(font, outline);
-        SDL_Surface* surface = TTF_RenderGlyph32_Blended(font, character, {255, 255, 255, 255});
+        SDL_Surface* surface =
+            TTF_RenderGlyph32_Blended(HandleFor(quarterPixels, outline), character, {255, 255, 255, 255});
         if (!surface) return {};
         Bitmap line(surface->w, surface->h);
-        SDL_PremultiplyAlpha(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
-                             surface->format->format, line.data(), line.pitch());
+        SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                          Bitmap::sdlFormat(), line.data(), line.pitch());
         SDL_FreeSurface(surface);
+        line.Premultiply();
 
         // A clear pixel all round keeps the edges smooth when the text turns or grows.
         const int margin = outline + 1;
@@ -57,6 +57,35 @@ public:
 
 private:
     using Handle = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
+
+    /// A handle set to one size and outline. Setting either empties the handle's cache of glyphs and costs about as
+    /// much as drawing one, and a text draws its outline, its weight and its ink in turn; so each such setting keeps
+    /// a handle of its own, and the one used longest ago is set anew.
+    struct SizedHandle {
+        Handle font;
+        int quarterPixels = 0, outline = 0;
+        uint64_t lastUse = 0;
+    };
+    static constexpr size_t kSizedHandles = 4;
+
+    TTF_Font* HandleFor(int quarterPixels, int outline) {
+        auto found = std::ranges::find_if(m_Sized, [&](const SizedHandle& sized) {
+            return sized.quarterPixels == quarterPixels && sized.outline == outline;
+        });
+        if (found == m_Sized.end()) {
+            if (m_Sized.size() < kSizedHandles) {
+                found = m_Sized.insert(m_Sized.end(), {Open()});
+            } else {
+                found = std::ranges::min_element(m_Sized, {}, &SizedHandle::lastUse);
+            }
+            found->quarterPixels = quarterPixels;
+            found->outline = outline;
+            TTF_SetFontSizeDPI(found->font.get(), quarterPixels, kQuarterPixelDpi, kQuarterPixelDpi);
+            TTF_SetFontOutline(found->font.get(), outline);
+        }
+        found->lastUse = ++m_Uses;
+        return found->font.get();
+    }
 
     Handle Open() const {
         if (!TTF_WasInit()) TTF_Init();
@@ -68,7 +97,9 @@ private:
     }
 
     std::string m_Bytes;
-    Handle m_Measure, m_Raster;
+    Handle m_Measure;
+    std::vector<SizedHandle> m_Sized;
+    uint64_t m_Uses = 0;
 };
 
 }  // namespace

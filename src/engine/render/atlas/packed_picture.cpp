@@ -9,7 +9,8 @@
 namespace Engine::PackedPicture {
 namespace {
 
-constexpr std::string_view kTag = "TPX1";
+/// The second kind holds its bytes in the order of `Bitmap`, red first; the first, now refused, held blue first.
+constexpr std::string_view kTag = "TPX2";
 /// Past this, packing gets slower for little gain; reading is as fast at any level.
 constexpr int kLevel = 9;
 /// As large as the atlas takes pictures of their own.
