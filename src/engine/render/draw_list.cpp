@@ -53,6 +53,7 @@ void DrawList::Flush() {
 }
 
 void DrawList::Submit() {
+    m_Atlas.PaintReserved();
     Flush();
     const std::span<const VideoVertex> vertices = m_Vertices;
     const std::span<const int> indices = m_Indices;

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "engine/render/atlas/skyline.h"
 #include "engine/render/video.h"
@@ -24,16 +26,32 @@ struct AtlasSlot {
 /// The one texture that sprites and glyphs share, so that a screen of both is a single draw call. It holds what has
 /// been drawn rather than what has been loaded. When it is full it starts over, and what is still on screen finds
 /// its slot stale and moves in again.
+///
+/// A picture whose size is known before it is drawn can have its room set aside at once and be drawn later: all that
+/// a frame sets aside is drawn side by side on several threads, before anything of the frame goes to video.
 class Atlas {
 public:
-    /// `beforeClear` must finish all drawing that uses the present contents.
+    /// Threads that draw set-aside pictures, the caller's included; `Painting` is told which one it runs on.
+    static constexpr int kMostPainters = 4;
+    /// Draws the pictures for one `Reserve`, premultiplied and in the order of its sizes, on the painter `painter`.
+    /// It runs once, on any thread, and may throw.
+    using Painting = std::function<std::vector<Bitmap>(int painter)>;
+
+    /// `beforeClear` must finish all drawing that uses the present contents, and so call `PaintReserved` first.
     explicit Atlas(std::function<void()> beforeClear);
+    ~Atlas();
 
     /// False for a picture that would crowd out the rest, and needs a texture of its own.
     static bool Accepts(PixelSize picture);
     static bool Accepts(const Bitmap& picture) { return Accepts(PixelSize{picture.width(), picture.height()}); }
 
     AtlasSlot Add(const Bitmap& premultiplied);
+    /// Sets aside room for pictures of these sizes, which `paint` draws. Should the atlas start over for a later
+    /// one, the slots before it are stale at once, and are not drawn. What `paint` throws is logged, and then its
+    /// slots stay clear.
+    std::vector<AtlasSlot> Reserve(std::span<const PixelSize> sizes, Painting paint);
+    /// Draws and uploads every picture set aside. Before anything drawn from the page goes to video.
+    void PaintReserved();
     /// Starts over on the full page, unless it is there already. Making that page takes long enough to be felt, so
     /// this is for a moment of the caller's choosing, before anything of a picture is drawn.
     void Grow();
@@ -44,6 +62,15 @@ public:
     const TextureRegion& White();
 
 private:
+    struct Reservation {
+        std::vector<PixelRect> places;
+        Painting paint;
+        std::vector<Bitmap> padded;
+    };
+
+    /// Room for the picture and the edge that `Bitmap::Extruded` adds round it.
+    PixelRect Place(PixelSize picture);
+    TextureRegion RegionOf(const PixelRect& place) const;
     void StartOver();
 
     std::function<void()> m_BeforeClear;
@@ -51,6 +78,7 @@ private:
     Skyline m_Space;
     unsigned m_Generation;
     AtlasSlot m_White;
+    std::vector<Reservation> m_Reserved;
 };
 
 }  // namespace Engine

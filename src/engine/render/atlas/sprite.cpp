@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <condition_variable>
 #include <cstring>
 #include <exception>
@@ -199,6 +200,8 @@ struct Sprite::Version {
     std::shared_ptr<PictureRead> reading;
     std::shared_ptr<VideoTexture> emptyTexture;
     PixelSize emptySize;
+    /// Set by a painting that found the picture damaged; the next upload then forgets the bytes.
+    std::shared_ptr<std::atomic<bool>> damaged = std::make_shared<std::atomic<bool>>(false);
 
     /// While the sprite is made. A picture too large for the atlas takes milliseconds to read, and as long again to
     /// make a texture for, so it is read on the work thread from now on.
@@ -251,13 +254,53 @@ struct Sprite::Version {
         return atlas.Holds(slots[LevelFor(coveredPixels)]);
     }
 
+    /// For a packed picture that the atlas takes: sets aside room for the levels that it lacks, which are read and
+    /// halved with the frame's other new pictures, on several threads. False for any other picture.
+    bool Reserve(Atlas& atlas, float coveredPixels) {
+        const std::optional<PixelSize> size = PackedPicture::SizeOf(*bytes);
+        if (!size || size->width == 0 || size->height == 0 || !Atlas::Accepts(*size)) return false;
+        std::array<PixelSize, kLevels> sizes{*size};
+        for (size_t i = 1; i < kLevels; ++i) sizes[i] = {(sizes[i - 1].width + 1) / 2, (sizes[i - 1].height + 1) / 2};
+        texels = static_cast<float>(size->width) * size->height;
+
+        // The wanted level goes last, since making room for one may push out those before it.
+        const size_t wanted = LevelFor(coveredPixels);
+        std::vector<size_t> missing;
+        std::vector<PixelSize> missingSizes;
+        for (size_t step = 1; step <= kLevels; ++step) {
+            const size_t i = (wanted + step) % kLevels;
+            if (atlas.Holds(slots[i])) continue;
+            missing.push_back(i);
+            missingSizes.push_back(sizes[i]);
+        }
+        const auto paint = [bytes = bytes, damaged = damaged, missing](int) {
+            std::array<Bitmap, kLevels> levels;
+            try {
+                levels[0] = PackedPicture::Unpack(*bytes);
+            } catch (...) {
+                *damaged = true;
+                throw;
+            }
+            for (size_t i = 1; i <= std::ranges::max(missing); ++i) levels[i] = Halved(levels[i - 1]);
+            std::vector<Bitmap> pictures;
+            for (const size_t i : missing) pictures.push_back(std::move(levels[i]));
+            return pictures;
+        };
+        const std::vector<AtlasSlot> reserved = atlas.Reserve(missingSizes, paint);
+        for (size_t k = 0; k < missing.size(); ++k) slots[missing[k]] = reserved[k];
+        s_Placed.Remember(atlas, bytes, {texels, slots});
+        return true;
+    }
+
     void Upload(Atlas& atlas, float coveredPixels) {
+        if (*damaged) bytes = std::make_shared<const std::string>();
         if (TakePlaced(atlas, coveredPixels)) {
             // Another sprite of the same picture was drawn first.
             reading = nullptr;
             emptyTexture = nullptr;
             return;
         }
+        if (!reading && Reserve(atlas, coveredPixels)) return;
         std::array<Bitmap, kLevels> levels{Decode()};
         std::shared_ptr<VideoTexture> empty = std::exchange(emptyTexture, nullptr);
         if (!Atlas::Accepts(levels[0])) {
