@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/render/atlas/font.h"
 #include "engine/render/atlas/sprite.h"
@@ -34,7 +35,32 @@ float WholeArea(std::span<const Vertex> vertices, std::span<const int> indices) 
 
 }  // namespace
 
-DrawList::DrawList() : m_Atlas([this] { Submit(); }) {}
+DrawList::DrawList() : m_Atlas([this] { BeforeAtlasClears(); }) {}
+
+void DrawList::BeginRedrawable() {
+    m_Redrawable = true;
+    m_Dropped = false;
+}
+
+bool DrawList::EndRedrawable() {
+    m_Redrawable = false;
+    if (m_Dropped) DropCalls();
+    return std::exchange(m_Dropped, false);
+}
+
+void DrawList::BeforeAtlasClears() {
+    if (!m_Redrawable) return Submit();
+    DropCalls();
+    m_Dropped = true;
+}
+
+void DrawList::DropCalls() {
+    m_Calls.clear();
+    m_Vertices.clear();
+    m_Indices.clear();
+    m_BatchVertices = 0;
+    m_BatchTexture = nullptr;
+}
 
 void DrawList::Begin(const Affine& worldToPixel, const PixelRect& viewport, float pixelScale) {
     m_WorldToPixel = m_ToPixel = worldToPixel;

@@ -65,12 +65,23 @@ public:
     /// Sends every call since the last `Submit` to the current target, in order. Before the target changes, and
     /// before anything reads it.
     void Submit();
+    /// Until `EndRedrawable`, an atlas that must start over drops every call since the last `Submit` rather than send
+    /// it, so that the caller draws the picture once more, whole, on the fresh page. The calls that were sent would
+    /// have been drawn from the old page, and the pictures that move in would have had to wait for them.
+    void BeginRedrawable();
+    /// True when the caller must draw the picture again; that drawing sends its calls, should the atlas start over
+    /// once more.
+    bool EndRedrawable();
+    /// While true, what the caller draws is dropped anyway.
+    bool dropsCalls() const { return m_Dropped; }
     /// Counts up for ever.
     int drawCalls() const { return m_DrawCalls; }
     /// See `Atlas::Grow`.
     void GrowAtlas() { m_Atlas.Grow(); }
 
 private:
+    void BeforeAtlasClears();
+    void DropCalls();
     Pixel Premultiplied(Color color) const;
     TextureRegion Resolve(const Sprite& sprite, float localArea);
     void Use(const VideoTexture& texture);
@@ -103,6 +114,7 @@ private:
     std::vector<VideoVertex> m_Vertices;
     std::vector<int> m_Indices;
     int m_DrawCalls = 0;
+    bool m_Redrawable = false, m_Dropped = false;
 };
 
 }  // namespace Engine

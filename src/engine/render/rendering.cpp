@@ -82,6 +82,7 @@ void Draw(const Camera& camera, const PixelRect& viewport, bool paintsBackground
 
     s_List.Begin(viewportToPixel * camera.worldToViewport(), viewport, pixelScale);
     for (const auto& [renderer, place] : s_Order.Update()) {
+        if (s_List.dropsCalls()) break;
         if (renderer->isActiveAndEnabled() && camera.Sees(renderer->node().layer())) Draw(*renderer);
     }
     s_List.Flush();
@@ -113,7 +114,15 @@ void DrawCameras(VideoTexture* target, PixelSize targetSize, const PixelRect& vi
     const bool hasBars = viewport != PixelRect{0, 0, targetSize.width, targetSize.height};
     const bool clearsBackground = !hasBars && !s_Cameras.empty() && s_Cameras.front()->background().a >= 1;
     Video::Clear(clearsBackground ? Opaque(s_Cameras.front()->background()) : kBarColor);
-    for (const Camera* camera : s_Cameras) Draw(*camera, viewport, !clearsBackground || camera != s_Cameras.front());
+    const auto drawAll = [&] {
+        for (const Camera* camera : s_Cameras) {
+            Draw(*camera, viewport, !clearsBackground || camera != s_Cameras.front());
+        }
+    };
+    // Should the atlas fill up halfway, the picture is drawn again on its fresh page.
+    s_List.BeginRedrawable();
+    drawAll();
+    if (s_List.EndRedrawable()) drawAll();
     s_List.Submit();
 }
 

@@ -240,23 +240,36 @@ TEST_F(RenderingTest, TheAtlasGrowsToItsFullPageOnce) {
 
 TEST_F(RenderingTest, AFrameThatOverflowsTheAtlasIsStillRight) {
     constexpr int kCount = 9;
-    std::vector<std::unique_ptr<Sprite>> sprites;
-    const auto colorOf = [](int i) { return Pixel{static_cast<uint8_t>(20 * i), 200, 0, 255}; };
-    for (int i = 0; i < kCount; ++i) {
-        // The first is too large for the atlas; the others fit one at a time, but not all together.
-        const int side = i == 0 ? 1100 : 700;
-        sprites.push_back(std::make_unique<Sprite>(SpriteFile({{}, 50, 50}, Filled(side, side, colorOf(i)))));
-    }
-    Paint([&](DrawList& list) {
-        list.DrawGlyph(Font::Default(), U'I', {100, 100}, 100, {1, 0, 0});
-        for (int i = 0; i < kCount; ++i) list.DrawSprite(*sprites[i], {i * 50.f, 0, 50, 50});
-        list.DrawGlyph(Font::Default(), U'I', {100, 100}, 100, {});
-    });
-    for (int frame = 0; frame < 2; ++frame) {
-        const Bitmap shot = Rendering::Capture();
-        for (int i = 0; i < kCount; ++i) EXPECT_EQ(shot.At(i * 50 + 25, 1255), colorOf(i)) << i;
-        EXPECT_EQ(shot.At(114, 1150), kWhite);
-        EXPECT_GT(Rendering::drawCalls(), 3);
+    const auto colorOf = [](int i, int kind) {
+        return Pixel{static_cast<uint8_t>(20 * i), 200, static_cast<uint8_t>(kind), 255};
+    };
+    // Pictures decoded as they are met, and packed ones, whose room is set aside and which are read later.
+    for (const bool packed : {false, true}) {
+        const int kind = packed ? 100 : 0;
+        std::vector<std::unique_ptr<Sprite>> sprites;
+        for (int i = 0; i < kCount; ++i) {
+            // The first is too large for the atlas; the others fit one at a time, but not all together.
+            const int side = i == 0 ? 1100 : 700;
+            const Bitmap picture = Filled(side, side, colorOf(i, kind));
+            sprites.push_back(std::make_unique<Sprite>(packed ? PackedSpriteFile({{}, 50, 50}, picture)
+                                                              : SpriteFile({{}, 50, 50}, picture)));
+        }
+        auto& painter = Node::Create("Painter").AddComponent<Painter>();
+        painter.paint = [&](DrawList& list) {
+            list.DrawGlyph(Font::Default(), U'I', {100, 100}, 100, {1, 0, 0});
+            // A corner of each, at the scale of the whole picture.
+            for (int i = 0; i < kCount; ++i)
+                list.DrawSprite(*sprites[i], {i * 50.f, 0, 50, 50}, {}, {0, 0, 0.05f, 0.05f});
+            list.DrawGlyph(Font::Default(), U'I', {100, 100}, 100, {});
+        };
+        for (int frame = 0; frame < 2; ++frame) {
+            const Bitmap shot = Rendering::Capture();
+            for (int i = 0; i < kCount; ++i)
+                EXPECT_EQ(shot.At(i * 50 + 25, 1255), colorOf(i, kind)) << kind << " " << i;
+            EXPECT_EQ(shot.At(114, 1150), kWhite) << kind;
+            EXPECT_GT(Rendering::drawCalls(), 3) << kind;
+        }
+        painter.node().Destroy();
     }
 }
 

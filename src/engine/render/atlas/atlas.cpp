@@ -1,9 +1,13 @@
 #include "engine/render/atlas/atlas.h"
 
 #include <algorithm>
+#include <array>
 #include <exception>
+#include <numeric>
 #include <stdexcept>
 #include <thread>
+
+#include <SDL.h>
 
 #include "engine/base/guard.h"
 #include "engine/base/work_team.h"
@@ -16,11 +20,18 @@ namespace {
 /// save, since a renderer without a graphics card keeps every page in main memory.
 constexpr PixelSize kFirstSize{1024, 2048}, kFullSize{2048, 2048};
 constexpr int kMaxArea = kFullSize.width * kFullSize.height / 8;
+/// From this many pixels a picture goes up as it is, beside its edge, rather than copied with its edge first.
+constexpr int kLeastUnpaddedArea = 64 * 64;
 
 unsigned s_Generations = 0;
 
 /// Shared by every atlas, since only one draws at a time; made when first needed.
 WorkTeam& Painters() {
+    // The painters' surfaces share SDL's record of each pixel format, which SDL frees with the last surface that
+    // used it. Holding the two that they use for good keeps those records from being freed and made anew by
+    // threads in turn.
+    [[maybe_unused]] static const std::array<SDL_PixelFormat*, 2> kHeldFormats{
+        SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888), SDL_AllocFormat(Bitmap::sdlFormat())};
     static WorkTeam team(
         std::clamp(static_cast<int>(std::thread::hardware_concurrency()) - 1, 0, Atlas::kMostPainters - 1));
     return team;
@@ -54,16 +65,36 @@ TextureRegion Atlas::RegionOf(const PixelRect& place) const {
             (y + height - 1.f) / pageHeight};
 }
 
+void Atlas::Fill(const PixelRect& place, const Bitmap& picture) {
+    const int width = picture.width(), height = picture.height();
+    if (width * height < kLeastUnpaddedArea) return m_Page->Upload(place.x, place.y, picture.Extruded());
+    m_Page->Upload(place.x + 1, place.y + 1, picture);
+    Bitmap top(width + 2, 1), bottom(width + 2, 1), left(1, height), right(1, height);
+    for (int x = -1; x <= width; ++x) {
+        top.Set(x + 1, 0, picture.At(std::clamp(x, 0, width - 1), 0));
+        bottom.Set(x + 1, 0, picture.At(std::clamp(x, 0, width - 1), height - 1));
+    }
+    for (int y = 0; y < height; ++y) {
+        left.Set(0, y, picture.At(0, y));
+        right.Set(0, y, picture.At(width - 1, y));
+    }
+    m_Page->Upload(place.x, place.y, top);
+    m_Page->Upload(place.x, place.y + height + 1, bottom);
+    m_Page->Upload(place.x, place.y + 1, left);
+    m_Page->Upload(place.x + width + 1, place.y + 1, right);
+}
+
 AtlasSlot Atlas::Add(const Bitmap& premultiplied) {
     const PixelRect place = Place({premultiplied.width(), premultiplied.height()});
-    m_Page->Upload(place.x, place.y, premultiplied.Extruded());
+    Fill(place, premultiplied);
     return {RegionOf(place), m_Generation};
 }
 
 std::vector<AtlasSlot> Atlas::Reserve(std::span<const PixelSize> sizes, Painting paint) {
-    Reservation reservation{{}, std::move(paint), {}};
+    Reservation reservation{{}, std::move(paint), {}, 0};
     std::vector<AtlasSlot> slots;
     for (const PixelSize size : sizes) {
+        reservation.area += size_t{1} * size.width * size.height;
         const unsigned generation = m_Generation;
         const PixelRect place = Place(size);
         // Those before are stale, and painting them would spoil what moves in.
@@ -78,12 +109,17 @@ std::vector<AtlasSlot> Atlas::Reserve(std::span<const PixelSize> sizes, Painting
 void Atlas::PaintReserved() {
     if (m_Reserved.empty()) return;
     std::vector<std::exception_ptr> failures(m_Reserved.size());
-    Painters().Run(m_Reserved.size(), [&](size_t index, int painter) {
+    // The largest first, so that none is begun last to keep the others waiting.
+    std::vector<size_t> order(m_Reserved.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    std::ranges::stable_sort(order, std::greater{}, [&](size_t index) { return m_Reserved[index].area; });
+    Painters().Run(m_Reserved.size(), [&](size_t task, int painter) {
+        const size_t index = order[task];
         Reservation& reservation = m_Reserved[index];
         try {
-            const std::vector<Bitmap> pictures = reservation.paint(painter);
+            std::vector<Bitmap> pictures = reservation.paint(painter);
             if (pictures.size() != reservation.places.size()) throw std::logic_error("A painting missed a picture");
-            for (const Bitmap& picture : pictures) reservation.padded.push_back(picture.Extruded());
+            reservation.pictures = std::move(pictures);
         } catch (...) {
             failures[index] = std::current_exception();
         }
@@ -92,14 +128,18 @@ void Atlas::PaintReserved() {
         Reservation& reservation = m_Reserved[index];
         if (failures[index]) {
             Guarded([&] { std::rethrow_exception(failures[index]); });
-            reservation.padded.clear();
+            reservation.pictures.clear();
         }
         for (size_t i = 0; i < reservation.places.size(); ++i) {
             const auto [x, y, width, height] = reservation.places[i];
             if (width == 0) continue;
-            const bool painted = i < reservation.padded.size() && reservation.padded[i].width() == width &&
-                                 reservation.padded[i].height() == height;
-            m_Page->Upload(x, y, painted ? reservation.padded[i] : Bitmap(width, height));
+            const bool painted = i < reservation.pictures.size() && reservation.pictures[i].width() + 2 == width &&
+                                 reservation.pictures[i].height() + 2 == height;
+            if (painted) {
+                Fill(reservation.places[i], reservation.pictures[i]);
+            } else {
+                m_Page->Upload(x, y, Bitmap(width, height));
+            }
         }
     }
     m_Reserved.clear();

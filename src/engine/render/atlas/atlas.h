@@ -32,7 +32,7 @@ struct AtlasSlot {
 class Atlas {
 public:
     /// Threads that draw set-aside pictures, the caller's included; `Painting` is told which one it runs on.
-    static constexpr int kMostPainters = 4;
+    static constexpr int kMostPainters = 8;
     /// Draws the pictures for one `Reserve`, premultiplied and in the order of its sizes, on the painter `painter`.
     /// It runs once, on any thread, and may throw.
     using Painting = std::function<std::vector<Bitmap>(int painter)>;
@@ -65,12 +65,15 @@ private:
     struct Reservation {
         std::vector<PixelRect> places;
         Painting paint;
-        std::vector<Bitmap> padded;
+        std::vector<Bitmap> pictures;
+        size_t area;
     };
 
-    /// Room for the picture and the edge that `Bitmap::Extruded` adds round it.
+    /// Room for the picture and the edge that `Fill` adds round it.
     PixelRect Place(PixelSize picture);
     TextureRegion RegionOf(const PixelRect& place) const;
+    /// Uploads the picture into its place, with its edge repeated round it as `Bitmap::Extruded` repeats it.
+    void Fill(const PixelRect& place, const Bitmap& picture);
     void StartOver();
 
     std::function<void()> m_BeforeClear;

@@ -1,7 +1,10 @@
 #include "engine/render/atlas/font.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
@@ -24,39 +27,53 @@ std::string Read(const std::string& file) {
     return std::move(*bytes);
 }
 
+/// Opening and closing share the library's own state; all else on a handle is its thread's alone.
+std::mutex s_Opening;
+
 /// One font file.
 class Face {
 public:
+    /// Where a glyph lies from the pen, and the part of its drawing that shows it.
+    struct Placement {
+        int left = 0, top = 0, width = 0, height = 0;
+        PixelRect drawn;
+    };
+
     explicit Face(const char* file) : m_Bytes(Read(file)), m_Measure(Open()) {}
 
     TTF_Font* measure() const { return m_Measure.get(); }
 
-    /// The picture of a glyph, and in `glyph` where it lies from the pen.
-    Bitmap Draw(char32_t character, int quarterPixels, int outline, Font::Glyph& glyph) {
-        TTF_Font* plain = HandleFor(quarterPixels, 0);
+    /// Nothing for a glyph without ink. On the main thread, which is painter 0.
+    std::optional<Placement> Measure(char32_t character, int quarterPixels, int outline) {
+        TTF_Font* plain = HandleFor(0, quarterPixels, 0);
         int minX = 0, maxX = 0, minY = 0, maxY = 0;
         TTF_GlyphMetrics32(plain, character, &minX, &maxX, &minY, &maxY, nullptr);
-        if (minX == maxX || minY == maxY) return {};
+        if (minX == maxX || minY == maxY) return std::nullopt;
         const int penX = std::max(-minX, 0) + outline;
         const int baseline = std::max(TTF_FontAscent(plain), maxY) + outline;
+        // A clear pixel all round keeps the edges smooth when the text turns or grows.
+        const int margin = outline + 1;
+        Placement placement{minX - margin, maxY + margin, maxX - minX + 2 * margin, maxY - minY + 2 * margin, {}};
+        placement.drawn = {penX + placement.left, baseline - placement.top, placement.width, placement.height};
+        return placement;
+    }
 
+    /// The picture of a glyph that `Measure` placed, premultiplied. Only ever on painter `painter`'s own thread.
+    Bitmap Draw(int painter, char32_t character, int quarterPixels, int outline, const PixelRect& drawn) {
         SDL_Surface* surface =
-            TTF_RenderGlyph32_Blended(HandleFor(quarterPixels, outline), character, {255, 255, 255, 255});
-        if (!surface) return {};
+            TTF_RenderGlyph32_Blended(HandleFor(painter, quarterPixels, outline), character, {255, 255, 255, 255});
+        if (!surface) throw std::runtime_error(std::string("Cannot draw a glyph: ") + SDL_GetError());
+        // Blended glyphs come as ARGB8888, which is all there is to know of the surface's format, shared by threads.
         Bitmap line(surface->w, surface->h);
-        SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+        SDL_ConvertPixels(surface->w, surface->h, SDL_PIXELFORMAT_ARGB8888, surface->pixels, surface->pitch,
                           Bitmap::sdlFormat(), line.data(), line.pitch());
         SDL_FreeSurface(surface);
         line.Premultiply();
-
-        // A clear pixel all round keeps the edges smooth when the text turns or grows.
-        const int margin = outline + 1;
-        glyph = {{}, minX - margin, maxY + margin, maxX - minX + 2 * margin, maxY - minY + 2 * margin};
-        return line.Cropped({penX + glyph.left, baseline - glyph.top, glyph.width, glyph.height});
+        return line.Cropped(drawn);
     }
 
 private:
-    using Handle = std::unique_ptr<TTF_Font, decltype(&TTF_CloseFont)>;
+    using Handle = std::unique_ptr<TTF_Font, void (*)(TTF_Font*)>;
 
     /// A handle set to one size and outline. Setting either empties the handle's cache of glyphs and costs about as
     /// much as drawing one, and a text draws its outline, its weight and its ink in turn; so each such setting keeps
@@ -66,40 +83,50 @@ private:
         int quarterPixels = 0, outline = 0;
         uint64_t lastUse = 0;
     };
+    struct Painter {
+        std::vector<SizedHandle> handles;
+        uint64_t uses = 0;
+    };
     static constexpr size_t kSizedHandles = 4;
 
-    TTF_Font* HandleFor(int quarterPixels, int outline) {
-        auto found = std::ranges::find_if(m_Sized, [&](const SizedHandle& sized) {
+    TTF_Font* HandleFor(int painter, int quarterPixels, int outline) {
+        auto& [handles, uses] = m_Painters.at(painter);
+        auto found = std::ranges::find_if(handles, [&](const SizedHandle& sized) {
             return sized.quarterPixels == quarterPixels && sized.outline == outline;
         });
-        if (found == m_Sized.end()) {
-            if (m_Sized.size() < kSizedHandles) {
-                found = m_Sized.insert(m_Sized.end(), {Open()});
+        if (found == handles.end()) {
+            if (handles.size() < kSizedHandles) {
+                found = handles.insert(handles.end(), {Open()});
             } else {
-                found = std::ranges::min_element(m_Sized, {}, &SizedHandle::lastUse);
+                found = std::ranges::min_element(handles, {}, &SizedHandle::lastUse);
             }
             found->quarterPixels = quarterPixels;
             found->outline = outline;
             TTF_SetFontSizeDPI(found->font.get(), quarterPixels, kQuarterPixelDpi, kQuarterPixelDpi);
             TTF_SetFontOutline(found->font.get(), outline);
         }
-        found->lastUse = ++m_Uses;
+        found->lastUse = ++uses;
         return found->font.get();
     }
 
     Handle Open() const {
+        const std::lock_guard lock(s_Opening);
         if (!TTF_WasInit()) TTF_Init();
         SDL_RWops* stream = SDL_RWFromConstMem(m_Bytes.data(), static_cast<int>(m_Bytes.size()));
-        Handle font(TTF_OpenFontRW(stream, SDL_TRUE, kMeasureSize), TTF_CloseFont);
+        Handle font(TTF_OpenFontRW(stream, SDL_TRUE, kMeasureSize), Close);
         if (!font) throw std::runtime_error(std::string("Cannot open the font: ") + SDL_GetError());
         TTF_SetFontHinting(font.get(), TTF_HINTING_NONE);
         return font;
     }
 
+    static void Close(TTF_Font* font) {
+        const std::lock_guard lock(s_Opening);
+        TTF_CloseFont(font);
+    }
+
     std::string m_Bytes;
     Handle m_Measure;
-    std::vector<SizedHandle> m_Sized;
-    uint64_t m_Uses = 0;
+    std::array<Painter, Atlas::kMostPainters> m_Painters;
 };
 
 }  // namespace
@@ -169,10 +196,17 @@ Font::Glyph Font::Rasterize(Atlas& atlas, char32_t character, float pixelSize, i
     const uint64_t key = uint64_t{character} << 32 | quarterPixels << 16 | outlinePixels;
     const auto [entry, isNew] = m_State->glyphs.try_emplace(key);
     Glyph& glyph = entry->second;
-    if (isNew) {
-        const Bitmap picture = m_State->FaceOf(character).Draw(character, quarterPixels, outlinePixels, glyph);
-        if (glyph.width > 0) glyph.slot = atlas.Add(picture);
-    }
+    if (!isNew) return glyph;
+    Face& face = m_State->FaceOf(character);
+    const std::optional<Face::Placement> placement = face.Measure(character, quarterPixels, outlinePixels);
+    if (!placement) return glyph;
+    glyph = {{}, placement->left, placement->top, placement->width, placement->height};
+    // Drawn with the frame's other new glyphs and pictures, on several threads.
+    const PixelSize size{glyph.width, glyph.height};
+    glyph.slot = atlas.Reserve(
+        {&size, 1}, [&face, character, quarterPixels, outlinePixels, drawn = placement->drawn](int painter) {
+            return std::vector{face.Draw(painter, character, quarterPixels, outlinePixels, drawn)};
+        })[0];
     return glyph;
 }
 

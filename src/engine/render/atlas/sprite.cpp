@@ -254,40 +254,30 @@ struct Sprite::Version {
         return atlas.Holds(slots[LevelFor(coveredPixels)]);
     }
 
-    /// For a packed picture that the atlas takes: sets aside room for the levels that it lacks, which are read and
-    /// halved with the frame's other new pictures, on several threads. False for any other picture.
+    /// For a packed picture that the atlas takes: sets aside room for the wanted level alone, which is read with the
+    /// frame's other new pictures, on several threads. Another level moves in when it is wanted, which spreads the
+    /// work of a popup that springs open over its frames, and keeps what the atlas does not show out of it. False for
+    /// any other picture.
     bool Reserve(Atlas& atlas, float coveredPixels) {
         const std::optional<PixelSize> size = PackedPicture::SizeOf(*bytes);
         if (!size || size->width == 0 || size->height == 0 || !Atlas::Accepts(*size)) return false;
-        std::array<PixelSize, kLevels> sizes{*size};
-        for (size_t i = 1; i < kLevels; ++i) sizes[i] = {(sizes[i - 1].width + 1) / 2, (sizes[i - 1].height + 1) / 2};
         texels = static_cast<float>(size->width) * size->height;
-
-        // The wanted level goes last, since making room for one may push out those before it.
         const size_t wanted = LevelFor(coveredPixels);
-        std::vector<size_t> missing;
-        std::vector<PixelSize> missingSizes;
-        for (size_t step = 1; step <= kLevels; ++step) {
-            const size_t i = (wanted + step) % kLevels;
-            if (atlas.Holds(slots[i])) continue;
-            missing.push_back(i);
-            missingSizes.push_back(sizes[i]);
-        }
-        const auto paint = [bytes = bytes, damaged = damaged, missing](int) {
-            std::array<Bitmap, kLevels> levels;
+        PixelSize wantedSize = *size;
+        for (size_t i = 0; i < wanted; ++i) wantedSize = {(wantedSize.width + 1) / 2, (wantedSize.height + 1) / 2};
+
+        const auto paint = [bytes = bytes, damaged = damaged, wanted](int) {
+            Bitmap picture;
             try {
-                levels[0] = PackedPicture::Unpack(*bytes);
+                picture = PackedPicture::Unpack(*bytes);
             } catch (...) {
                 *damaged = true;
                 throw;
             }
-            for (size_t i = 1; i <= std::ranges::max(missing); ++i) levels[i] = Halved(levels[i - 1]);
-            std::vector<Bitmap> pictures;
-            for (const size_t i : missing) pictures.push_back(std::move(levels[i]));
-            return pictures;
+            for (size_t i = 0; i < wanted; ++i) picture = Halved(picture);
+            return std::vector{std::move(picture)};
         };
-        const std::vector<AtlasSlot> reserved = atlas.Reserve(missingSizes, paint);
-        for (size_t k = 0; k < missing.size(); ++k) slots[missing[k]] = reserved[k];
+        slots[wanted] = atlas.Reserve({&wantedSize, 1}, paint)[0];
         s_Placed.Remember(atlas, bytes, {texels, slots});
         return true;
     }

@@ -1,0 +1,57 @@
+#include "engine/base/work_team.h"
+
+#include <atomic>
+#include <set>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+namespace Engine {
+namespace {
+
+TEST(WorkTeam, EachTaskRunsOnceOnOneMemberAndTheBatchEndsWhenAllHave) {
+    WorkTeam team(3);
+    ASSERT_EQ(team.size(), 4);
+    for (const size_t count : {size_t{0}, size_t{1}, size_t{7}, size_t{500}}) {
+        // Many batches in a row: a helper that missed a wake-up, or a batch that ended early, shows here.
+        for (int batch = 0; batch < 200; ++batch) {
+            std::vector<std::atomic<int>> runs(count);
+            std::vector<std::atomic<int>> busy(team.size());
+            std::atomic<bool> shared = false, outOfRange = false;
+            std::set<std::thread::id> threads;
+            team.Run(count, [&](size_t index, int member) {
+                if (member < 0 || member >= team.size()) {
+                    outOfRange = true;
+                    return;
+                }
+                if (busy[member]++ != 0) shared = true;
+                ++runs[index];
+                --busy[member];
+            });
+            for (size_t i = 0; i < count; ++i) ASSERT_EQ(runs[i], 1) << count << " " << i;
+            ASSERT_FALSE(shared);
+            ASSERT_FALSE(outOfRange);
+        }
+    }
+}
+
+TEST(WorkTeam, TheCallerWorksAloneWithoutHelpersAndTheTasksShareTheThreads) {
+    const std::thread::id caller = std::this_thread::get_id();
+    WorkTeam alone(0);
+    int ran = 0;
+    alone.Run(5, [&](size_t, int member) { ran += member == 0 && std::this_thread::get_id() == caller; });
+    EXPECT_EQ(ran, 5);
+
+    // Tasks that wait for one another finish only when they run side by side.
+    WorkTeam team(2);
+    std::atomic<int> arrived = 0;
+    team.Run(3, [&](size_t, int) {
+        ++arrived;
+        while (arrived < 3) std::this_thread::yield();
+    });
+    EXPECT_EQ(arrived, 3);
+}
+
+}  // namespace
+}  // namespace Engine
