@@ -32,7 +32,7 @@ struct AtlasSlot {
 class Atlas {
 public:
     /// Threads that draw set-aside pictures, the caller's included; `Painting` is told which one it runs on.
-    static constexpr int kMostPainters = 8;
+    static constexpr int kMostPainters = 4;
     /// Draws the pictures for one `Reserve`, premultiplied and in the order of its sizes, on the painter `painter`.
     /// It runs once, on any thread, and may throw.
     using Painting = std::function<std::vector<Bitmap>(int painter)>;
