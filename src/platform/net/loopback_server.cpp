@@ -10,14 +10,10 @@
 
 #include "platform/text/strings.h"
 
-/// Read by the thread sanitizer, for the whole process; libraries built without it make it see races that are not:
-/// - The HTTP library passes memory between its workers through its own code. Our handlers are compiled here and stay
-///   watched.
-/// - SDL shares the pixel formats of surfaces among threads, such as the atlas's painters, under a spin lock of its
-///   own.
+/// Read by the thread sanitizer. The HTTP library is not built with it, so the memory that its workers pass between
+/// them through the library's own code looks unguarded. Our handlers are compiled here and stay watched.
 extern "C" const char* __tsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
-    return "called_from_lib:libcpp-httplib.so\n"
-           "race:libSDL2";
+    return "called_from_lib:libcpp-httplib.so";
 }
 
 namespace Platform {
