@@ -1,7 +1,6 @@
 #include "engine/base/work_team.h"
 
 #include <atomic>
-#include <set>
 #include <thread>
 #include <vector>
 
@@ -19,7 +18,6 @@ TEST(WorkTeam, EachTaskRunsOnceOnOneMemberAndTheBatchEndsWhenAllHave) {
             std::vector<std::atomic<int>> runs(count);
             std::vector<std::atomic<int>> busy(team.size());
             std::atomic<bool> shared = false, outOfRange = false;
-            std::set<std::thread::id> threads;
             team.Run(count, [&](size_t index, int member) {
                 if (member < 0 || member >= team.size()) {
                     outOfRange = true;

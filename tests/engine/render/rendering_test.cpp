@@ -69,8 +69,10 @@ protected:
                   "components": {"Camera": {"pixelsPerUnit": 1, "layers": [0], "background": "#000"}}})");
     }
 
-    void Paint(std::function<void(DrawList&)> paint) {
-        Node::Create("Painter").AddComponent<Painter>().paint = std::move(paint);
+    Painter& Paint(std::function<void(DrawList&)> paint) {
+        auto& painter = Node::Create("Painter").AddComponent<Painter>();
+        painter.paint = std::move(paint);
+        return painter;
     }
 
     SpriteRenderer& AddSquare(Vec2 centre, Color color, int order = 0) {
@@ -254,14 +256,13 @@ TEST_F(RenderingTest, AFrameThatOverflowsTheAtlasIsStillRight) {
             sprites.push_back(std::make_unique<Sprite>(packed ? PackedSpriteFile({{}, 50, 50}, picture)
                                                               : SpriteFile({{}, 50, 50}, picture)));
         }
-        auto& painter = Node::Create("Painter").AddComponent<Painter>();
-        painter.paint = [&](DrawList& list) {
+        Painter& painter = Paint([&](DrawList& list) {
             list.DrawGlyph(Font::Default(), U'I', {100, 100}, 100, {1, 0, 0});
             // A corner of each, at the scale of the whole picture.
             for (int i = 0; i < kCount; ++i)
                 list.DrawSprite(*sprites[i], {i * 50.f, 0, 50, 50}, {}, {0, 0, 0.05f, 0.05f});
             list.DrawGlyph(Font::Default(), U'I', {100, 100}, 100, {});
-        };
+        });
         for (int frame = 0; frame < 2; ++frame) {
             const Bitmap shot = Rendering::Capture();
             for (int i = 0; i < kCount; ++i)

@@ -4,7 +4,6 @@
 #include <array>
 #include <exception>
 #include <numeric>
-#include <stdexcept>
 #include <thread>
 
 #include <SDL.h>
@@ -41,8 +40,6 @@ WorkTeam& Painters() {
 
 Atlas::Atlas(std::function<void()> beforeClear)
     : m_BeforeClear(std::move(beforeClear)), m_Space(kFirstSize), m_Generation(++s_Generations) {}
-
-Atlas::~Atlas() = default;
 
 bool Atlas::Accepts(PixelSize picture) {
     return std::max(picture.width, picture.height) + 2 <= kFullSize.width && picture.width * picture.height <= kMaxArea;
@@ -90,20 +87,10 @@ AtlasSlot Atlas::Add(const Bitmap& premultiplied) {
     return {RegionOf(place), m_Generation};
 }
 
-std::vector<AtlasSlot> Atlas::Reserve(std::span<const PixelSize> sizes, Painting paint) {
-    Reservation reservation{{}, std::move(paint), {}, 0};
-    std::vector<AtlasSlot> slots;
-    for (const PixelSize size : sizes) {
-        reservation.area += size_t{1} * size.width * size.height;
-        const unsigned generation = m_Generation;
-        const PixelRect place = Place(size);
-        // Those before are stale, and painting them would spoil what moves in.
-        if (generation != m_Generation) std::ranges::fill(reservation.places, PixelRect{});
-        reservation.places.push_back(place);
-        slots.push_back({RegionOf(place), m_Generation});
-    }
-    m_Reserved.push_back(std::move(reservation));
-    return slots;
+AtlasSlot Atlas::Reserve(PixelSize size, Painting paint) {
+    const PixelRect place = Place(size);
+    m_Reserved.push_back({place, std::move(paint), {}});
+    return {RegionOf(place), m_Generation};
 }
 
 void Atlas::PaintReserved() {
@@ -112,34 +99,25 @@ void Atlas::PaintReserved() {
     // The largest first, so that none is begun last to keep the others waiting.
     std::vector<size_t> order(m_Reserved.size());
     std::iota(order.begin(), order.end(), size_t{0});
-    std::ranges::stable_sort(order, std::greater{}, [&](size_t index) { return m_Reserved[index].area; });
+    std::ranges::stable_sort(order, std::greater{}, [&](size_t index) {
+        const PixelRect& place = m_Reserved[index].place;
+        return place.width * place.height;
+    });
     Painters().Run(m_Reserved.size(), [&](size_t task, int painter) {
         const size_t index = order[task];
-        Reservation& reservation = m_Reserved[index];
         try {
-            std::vector<Bitmap> pictures = reservation.paint(painter);
-            if (pictures.size() != reservation.places.size()) throw std::logic_error("A painting missed a picture");
-            reservation.pictures = std::move(pictures);
+            m_Reserved[index].picture = m_Reserved[index].paint(painter);
         } catch (...) {
             failures[index] = std::current_exception();
         }
     });
     for (size_t index = 0; index < m_Reserved.size(); ++index) {
-        Reservation& reservation = m_Reserved[index];
-        if (failures[index]) {
-            Guarded([&] { std::rethrow_exception(failures[index]); });
-            reservation.pictures.clear();
-        }
-        for (size_t i = 0; i < reservation.places.size(); ++i) {
-            const auto [x, y, width, height] = reservation.places[i];
-            if (width == 0) continue;
-            const bool painted = i < reservation.pictures.size() && reservation.pictures[i].width() + 2 == width &&
-                                 reservation.pictures[i].height() + 2 == height;
-            if (painted) {
-                Fill(reservation.places[i], reservation.pictures[i]);
-            } else {
-                m_Page->Upload(x, y, Bitmap(width, height));
-            }
+        const auto& [place, paint, picture] = m_Reserved[index];
+        if (failures[index]) Guarded([&] { std::rethrow_exception(failures[index]); });
+        if (picture.width() + 2 == place.width && picture.height() + 2 == place.height) {
+            Fill(place, picture);
+        } else {
+            m_Page->Upload(place.x, place.y, Bitmap(place.width, place.height));
         }
     }
     m_Reserved.clear();

@@ -2,7 +2,6 @@
 
 #include <functional>
 #include <optional>
-#include <span>
 #include <vector>
 
 #include "engine/render/atlas/skyline.h"
@@ -33,23 +32,21 @@ class Atlas {
 public:
     /// Threads that draw set-aside pictures, the caller's included; `Painting` is told which one it runs on.
     static constexpr int kMostPainters = 4;
-    /// Draws the pictures for one `Reserve`, premultiplied and in the order of its sizes, on the painter `painter`.
-    /// It runs once, on any thread, and may throw.
-    using Painting = std::function<std::vector<Bitmap>(int painter)>;
+    /// Draws the picture for one `Reserve`, premultiplied, on the painter `painter`. It runs once, on any thread, and
+    /// may throw.
+    using Painting = std::function<Bitmap(int painter)>;
 
     /// `beforeClear` must finish all drawing that uses the present contents, and so call `PaintReserved` first.
     explicit Atlas(std::function<void()> beforeClear);
-    ~Atlas();
 
     /// False for a picture that would crowd out the rest, and needs a texture of its own.
     static bool Accepts(PixelSize picture);
     static bool Accepts(const Bitmap& picture) { return Accepts(PixelSize{picture.width(), picture.height()}); }
 
     AtlasSlot Add(const Bitmap& premultiplied);
-    /// Sets aside room for pictures of these sizes, which `paint` draws. Should the atlas start over for a later
-    /// one, the slots before it are stale at once, and are not drawn. What `paint` throws is logged, and then its
-    /// slots stay clear.
-    std::vector<AtlasSlot> Reserve(std::span<const PixelSize> sizes, Painting paint);
+    /// Sets aside room for a picture of this size, which `paint` draws. What `paint` throws is logged, and then its
+    /// slot stays clear.
+    AtlasSlot Reserve(PixelSize size, Painting paint);
     /// Draws and uploads every picture set aside. Before anything drawn from the page goes to video.
     void PaintReserved();
     /// Starts over on the full page, unless it is there already. Making that page takes long enough to be felt, so
@@ -63,10 +60,9 @@ public:
 
 private:
     struct Reservation {
-        std::vector<PixelRect> places;
+        PixelRect place;
         Painting paint;
-        std::vector<Bitmap> pictures;
-        size_t area;
+        Bitmap picture;
     };
 
     /// Room for the picture and the edge that `Fill` adds round it.

@@ -35,7 +35,7 @@ class Face {
 public:
     /// Where a glyph lies from the pen, and the part of its drawing that shows it.
     struct Placement {
-        int left = 0, top = 0, width = 0, height = 0;
+        Font::Glyph glyph;
         PixelRect drawn;
     };
 
@@ -53,9 +53,8 @@ public:
         const int baseline = std::max(TTF_FontAscent(plain), maxY) + outline;
         // A clear pixel all round keeps the edges smooth when the text turns or grows.
         const int margin = outline + 1;
-        Placement placement{minX - margin, maxY + margin, maxX - minX + 2 * margin, maxY - minY + 2 * margin, {}};
-        placement.drawn = {penX + placement.left, baseline - placement.top, placement.width, placement.height};
-        return placement;
+        const Font::Glyph glyph{{}, minX - margin, maxY + margin, maxX - minX + 2 * margin, maxY - minY + 2 * margin};
+        return Placement{glyph, {penX + glyph.left, baseline - glyph.top, glyph.width, glyph.height}};
     }
 
     /// The picture of a glyph that `Measure` placed, premultiplied. Only ever on painter `painter`'s own thread.
@@ -200,13 +199,12 @@ Font::Glyph Font::Rasterize(Atlas& atlas, char32_t character, float pixelSize, i
     Face& face = m_State->FaceOf(character);
     const std::optional<Face::Placement> placement = face.Measure(character, quarterPixels, outlinePixels);
     if (!placement) return glyph;
-    glyph = {{}, placement->left, placement->top, placement->width, placement->height};
+    glyph = placement->glyph;
     // Drawn with the frame's other new glyphs and pictures, on several threads.
-    const PixelSize size{glyph.width, glyph.height};
-    glyph.slot = atlas.Reserve(
-        {&size, 1}, [&face, character, quarterPixels, outlinePixels, drawn = placement->drawn](int painter) {
-            return std::vector{face.Draw(painter, character, quarterPixels, outlinePixels, drawn)};
-        })[0];
+    glyph.slot = atlas.Reserve({glyph.width, glyph.height},
+                               [&face, character, quarterPixels, outlinePixels, drawn = placement->drawn](int painter) {
+                                   return face.Draw(painter, character, quarterPixels, outlinePixels, drawn);
+                               });
     return glyph;
 }
 

@@ -30,8 +30,13 @@ constexpr float kMostTexelsPerPixel = 1.9f * 1.9f;
 decltype(SpriteHeader::language) s_Language{};
 Sprite::WorkThread s_WorkThread;
 
+PixelSize HalvedSize(PixelSize size) {
+    return {(size.width + 1) / 2, (size.height + 1) / 2};
+}
+
 Bitmap Halved(const Bitmap& picture) {
-    return picture.Resized((picture.width() + 1) / 2, (picture.height() + 1) / 2);
+    const auto [width, height] = HalvedSize({picture.width(), picture.height()});
+    return picture.Resized(width, height);
 }
 
 /// The levels of one picture in the atlas, and how many texels its largest has.
@@ -264,7 +269,7 @@ struct Sprite::Version {
         texels = static_cast<float>(size->width) * size->height;
         const size_t wanted = LevelFor(coveredPixels);
         PixelSize wantedSize = *size;
-        for (size_t i = 0; i < wanted; ++i) wantedSize = {(wantedSize.width + 1) / 2, (wantedSize.height + 1) / 2};
+        for (size_t i = 0; i < wanted; ++i) wantedSize = HalvedSize(wantedSize);
 
         const auto paint = [bytes = bytes, damaged = damaged, wanted](int) {
             Bitmap picture;
@@ -275,9 +280,9 @@ struct Sprite::Version {
                 throw;
             }
             for (size_t i = 0; i < wanted; ++i) picture = Halved(picture);
-            return std::vector{std::move(picture)};
+            return picture;
         };
-        slots[wanted] = atlas.Reserve({&wantedSize, 1}, paint)[0];
+        slots[wanted] = atlas.Reserve(wantedSize, paint);
         s_Placed.Remember(atlas, bytes, {texels, slots});
         return true;
     }
@@ -290,7 +295,7 @@ struct Sprite::Version {
             emptyTexture = nullptr;
             return;
         }
-        if (!reading && Reserve(atlas, coveredPixels)) return;
+        if (Reserve(atlas, coveredPixels)) return;
         std::array<Bitmap, kLevels> levels{Decode()};
         std::shared_ptr<VideoTexture> empty = std::exchange(emptyTexture, nullptr);
         if (!Atlas::Accepts(levels[0])) {
