@@ -141,6 +141,16 @@ TEST_F(ArenaTest, AnArenaThatEmptiesIsSavedEmpty) {
     EXPECT_TRUE(saved->lstBall.empty());
 }
 
+TEST_F(ArenaTest, ABallIsSavedWhereItLiesAndAsItIsTurnedToFourDecimals) {
+    BootWith({{3, 0}});
+    ball(0).node().SetPosition({0.123f, -2.0002f});
+    ball(0).node().SetRotation(-12.5f);
+    arena().SaveData();
+    const BallData& saved = PlayerInfoMgr::data()->lstBall.at(0);
+    EXPECT_EQ(saved.posVec, "0.1230,-2.0002,0.0000");
+    EXPECT_EQ(saved.rotVec, "0.0000,0.0000,347.5000");
+}
+
 TEST_F(ArenaTest, APauseMarksTheRecordOnlyWhenABallHasMoved) {
     BootWith({{3, 0}});
     PlayerInfoMgr::DisableAutoSave();

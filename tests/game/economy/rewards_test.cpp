@@ -1,3 +1,5 @@
+#include "engine/ui/screen_space.h"
+#include "game/boot_and_arena/arena/ball_info_table.h"
 #include "game/boot_and_arena/arena/ball_mgr.h"
 #include "game/boot_and_arena/save/player_info_mgr.h"
 #include "game/economy/hud/gaming_panel.h"
@@ -8,6 +10,7 @@
 #include "platform/find.h"
 #include "platform/preferences.h"
 #include "sdk/local/local_services.h"
+#include "sdk/local/mediation/house_ad.h"
 #include "sdk/local/rewards/rewards_server.h"
 #include "services/rewards/rich_ox_mgr.h"
 #include "support/game/game_test.h"
@@ -130,6 +133,52 @@ TEST_F(RewardsTest, OffersKeepTheirDistanceAndTheFourthBringsThePhoneTip) {
         EXPECT_FALSE(IsOpen(UIID::PopPaypalRewardPanel));
         EXPECT_EQ(save().FirstMergeReward, 9);
         Do("wait 2.1");
+    }
+}
+
+TEST_F(RewardsTest, TheCardsComeAgainOnlyOnceTheScoreHasGrownPastTheirBaseSinceTheyCame) {
+    Boot(R"({"maxLevel": 6, "ScoreCount": 5000})");
+    const int base = TDBallInfoTable::GetData(6)->cardsBase;
+    const auto cardsAfterGaining = [&](int score) {
+        save().SetScoreCount(score);
+        const bool isOpen = IsOpen(UIID::CardsPanel);
+        UIMgr::S()->ClosePanelAsUIID(UIID::CardsPanel);
+        Do("wait 4.1");
+        return isOpen;
+    };
+    EXPECT_TRUE(cardsAfterGaining(1));
+    EXPECT_EQ(save().cardRewardBsse, 5001);
+    EXPECT_FALSE(cardsAfterGaining(base));
+    EXPECT_TRUE(cardsAfterGaining(1));
+    EXPECT_EQ(save().cardRewardBsse, 5002 + base);
+}
+
+TEST_F(RewardsTest, TheGameOverAndRewardPopupsAskForTheBannerAtTheBottom) {
+    Boot();
+    const auto bannerRect = [] {
+        for (const Sdk::HouseAd* ad : Scene::FindComponents<Sdk::HouseAd>()) {
+            if (ad->format() != Sdk::AdFormat::Banner || ad->isDestroyed()) continue;
+            const Rect local = ad->node().rect();
+            return Rect::FromCorners(LocalToScreen(ad->node(), local.min()), LocalToScreen(ad->node(), local.max()));
+        }
+        return Rect{};
+    };
+    const std::pair<UIID, Args> popups[] = {
+        {UIID::FailPanel, {Action()}},
+        {UIID::PopRewardPanel, {RewardType::Diamond, "7"}},
+        {UIID::PopAdGetRewardPanel, {RewardType::Diamond, "1000"}},
+    };
+    for (const auto& [popup, args] : popups) {
+        SCOPED_TRACE(EnumName(popup));
+        UIMgr::S()->OpenPanel(popup, args);
+        Do("wait 1");
+        const Rect banner = bannerRect();
+        EXPECT_FALSE(banner.empty());
+        EXPECT_NEAR(banner.y, 0, 1);
+        EXPECT_NEAR(banner.width, 720, 1);
+        UIMgr::S()->ClosePanelAsUIID(popup);
+        Do("wait 1");
+        EXPECT_TRUE(bannerRect().empty());
     }
 }
 
