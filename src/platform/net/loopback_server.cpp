@@ -10,12 +10,6 @@
 
 #include "platform/text/strings.h"
 
-/// Read by the thread sanitizer. The HTTP library is not built with it, so the memory that its workers pass between
-/// them through the library's own code looks unguarded. Our handlers are compiled here and stay watched.
-extern "C" const char* __tsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
-    return "called_from_lib:libcpp-httplib.so";
-}
-
 namespace Platform {
 namespace {
 
