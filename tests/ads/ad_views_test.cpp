@@ -29,9 +29,7 @@ protected:
     /// Of the house ad on the screen; empty when there is none.
     static Rect AdRect() {
         const HouseAd* ad = Scene::FindComponent<HouseAd>();
-        if (!ad) return {};
-        const Rect local = ad->node().rect();
-        return Rect::FromCorners(LocalToScreen(ad->node(), local.min()), LocalToScreen(ad->node(), local.max()));
+        return ad ? ScreenRect(ad->node()) : Rect{};
     }
 };
 

@@ -3,7 +3,6 @@
 
 Usage: programs_test.py BUILD_FOLDER [unittest arguments]
 """
-import ctypes
 import json
 import os
 import shutil
@@ -14,6 +13,9 @@ import tempfile
 import time
 import unittest
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support" / "desktop"))
+from x_window import ask_to_close  # noqa: E402
 
 BUILD = Path(sys.argv.pop(1))
 PATIENCE_SECONDS = 120
@@ -83,22 +85,6 @@ class CommandLine(ProgramTest):
             result = self.run_program("playtest", *arguments, commands=commands)
             self.assertEqual(result.returncode, code)
             self.assertEqual([json.loads(line)["ok"] for line in result.stdout.splitlines()], answers)
-
-
-def ask_to_close(display_name, window):
-    """Sends what a window manager sends when the close button is clicked."""
-    class ClientMessage(ctypes.Structure):
-        _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("sent", ctypes.c_int),
-                    ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("kind", ctypes.c_ulong),
-                    ("format", ctypes.c_int), ("data", ctypes.c_long * 24)]
-
-    x = ctypes.CDLL("libX11.so.6")
-    x.XOpenDisplay.restype = ctypes.c_void_p
-    display = ctypes.c_void_p(x.XOpenDisplay(display_name.encode()))
-    event = ClientMessage(type=33, window=window, kind=x.XInternAtom(display, b"WM_PROTOCOLS", 0), format=32)
-    event.data[0] = x.XInternAtom(display, b"WM_DELETE_WINDOW", 0)
-    x.XSendEvent(display, ctypes.c_ulong(window), 0, ctypes.c_long(0), ctypes.byref(event))
-    x.XCloseDisplay(display)
 
 
 class Window(ProgramTest):

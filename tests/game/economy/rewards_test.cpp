@@ -1,4 +1,3 @@
-#include "engine/ui/screen_space.h"
 #include "game/boot_and_arena/arena/ball_info_table.h"
 #include "game/boot_and_arena/arena/ball_mgr.h"
 #include "game/boot_and_arena/save/player_info_mgr.h"
@@ -157,9 +156,7 @@ TEST_F(RewardsTest, TheGameOverAndRewardPopupsAskForTheBannerAtTheBottom) {
     Boot();
     const auto bannerRect = [] {
         for (const Sdk::HouseAd* ad : Scene::FindComponents<Sdk::HouseAd>()) {
-            if (ad->format() != Sdk::AdFormat::Banner || ad->isDestroyed()) continue;
-            const Rect local = ad->node().rect();
-            return Rect::FromCorners(LocalToScreen(ad->node(), local.min()), LocalToScreen(ad->node(), local.max()));
+            if (ad->format() == Sdk::AdFormat::Banner && !ad->isDestroyed()) return ScreenRect(ad->node());
         }
         return Rect{};
     };

@@ -82,6 +82,11 @@ void EngineTest::Shot(const std::filesystem::path& file) {
     Platform::ReplaceFile(std::filesystem::absolute(file), Rendering::Capture().EncodePng());
 }
 
+Rect EngineTest::ScreenRect(const Node& node) {
+    const Rect local = node.rect();
+    return Rect::FromCorners(LocalToScreen(node, local.min()), LocalToScreen(node, local.max()));
+}
+
 Pixel EngineTest::PixelAt(Vec2 point) {
     const Bitmap shot = Rendering::Capture();
     const Vec2 pixel = point * (shot.width() / Screen::width());

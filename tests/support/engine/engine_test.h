@@ -40,6 +40,9 @@ protected:
     /// Puts a copy of a template given as text into the scene.
     Engine::Node& Build(std::string_view json, Engine::Node* parent = nullptr);
 
+    /// Where the node's rectangle lies on screen, for a node that is neither turned nor mirrored.
+    static Engine::Rect ScreenRect(const Engine::Node& node);
+
     /// Draws the scene into a PNG file. Drawing starts video, which takes a moment: leave it out of logic tests.
     void Shot(const std::filesystem::path& file);
     /// Draws the scene and reads the pixel at a screen point.
