@@ -12,6 +12,7 @@
 #include "game/uiid.h"
 #include "playtest/ad_watcher.h"
 #include "playtest/arena_driver.h"
+#include "resources/audio/audio_mgr.h"
 #include "sdk/local/mediation/house_ad_stage.h"
 #include "ui/panels/abstract_panel.h"
 #include "ui/panels/ui_mgr.h"
@@ -102,12 +103,15 @@ Json DescribeTree(AbstractPanel& panel) {
 Json DescribeState() {
     Json panels = Json::Array{};
     for (const AbstractPanel* panel : OpenPanels()) panels.Add(PanelName(*panel));
+    Json sounds = Json::Array{};
+    for (const std::string& name : AudioMgr::PlayingSounds()) sounds.Add(name);
     const GameData* data = PlayerInfoMgr::data();
     Json state = Json::Object{{"time", Rounded(Time::realtimeSinceStartup())},
                               {"panels", std::move(panels)},
                               {"toast", Platform::ToJson(OpenPanels().empty() ? std::nullopt : UIProbe::ToastText())},
                               {"ad", DescribeAd()},
                               {"banner", Sdk::HouseAdStage::isBannerShowing()},
+                              {"sounds", std::move(sounds)},
                               {"data", data ? Platform::ToJson(*data) : Json()}};
     DescribeArena(state);
     return state;

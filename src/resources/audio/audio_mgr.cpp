@@ -93,6 +93,10 @@ void AudioMgr::OnSingleAudioFinish(int id) {
     std::erase_if(m_SingletonSoundMap, [id](const auto& kept) { return kept.second == id; });
 }
 
+std::vector<std::string> AudioMgr::PlayingSounds() {
+    return AudioUnit::PlayingNames();
+}
+
 bool AudioMgr::Stop(int id) {
     return Tell(id, &AudioUnit::Stop);
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/base/mono_singleton.h"
 
@@ -47,6 +48,9 @@ public:
     int PlaySoundShoot(std::string_view name);
     /// For a sound that must not overlap itself: while it plays, this gives -1, or starts it anew with `replace`.
     int PlaySoundSingleton(std::string_view name, bool replace);
+
+    /// What sounds now, music and sounds alike, by resource name; a sound whose switch is off still counts.
+    static std::vector<std::string> PlayingSounds();
 
     bool Stop(int id);
     bool Pause(int id);

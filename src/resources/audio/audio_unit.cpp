@@ -26,6 +26,14 @@ std::shared_ptr<AudioUnit> AudioUnit::GetAudioUnitByID(int id) {
     return found == s_AudioUnitMap.end() ? nullptr : found->second;
 }
 
+std::vector<std::string> AudioUnit::PlayingNames() {
+    std::vector<std::string> names;
+    for (const auto& [id, unit] : s_AudioUnitMap) {
+        if (unit->m_Source && unit->m_Source->isPlaying()) names.push_back(unit->m_Name);
+    }
+    return names;
+}
+
 float AudioUnit::GetAudioClipLength(const AudioClip& clip) {
     return clip.length() + kPlayOutSeconds;
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/base/run.h"
 #include "core/pools/object_pool.h"
@@ -25,6 +26,8 @@ public:
     static std::shared_ptr<AudioUnit> GetAudioUnitByID(int id);
     /// In seconds, with a margin for the device to play it out.
     static float GetAudioClipLength(const AudioClip& clip);
+    /// The names of the clips that sound now (paused ones do not), in the order that they started; music included.
+    static std::vector<std::string> PlayingNames();
 
     /// New with every clip, and -1 while there is none.
     int id() const { return m_ID; }
