@@ -22,6 +22,8 @@
 #include "game/economy/cash_out/cash_type.h"
 #include "game/economy/rewards/reward_type.h"
 #include "platform/console.h"
+#include "platform/option_parser.h"
+#include "platform/text/numbers.h"
 #include "playtest/commands.h"
 
 namespace Bench {
@@ -93,14 +95,21 @@ void RegisterPopupBenchmarks(std::string_view prefix, void (*measure)(benchmark:
 
 int StartBenchmarks(int argc, char** argv) {
     int pile = -1;
-    std::vector<char*> arguments;
-    for (int i = 0; i < argc; ++i) {
-        if (std::strcmp(argv[i], "--pile") == 0 && i + 1 < argc) {
-            pile = std::atoi(argv[++i]);
-        } else {
-            arguments.push_back(argv[i]);
-        }
+    std::vector<std::string> rest;
+    try {
+        Platform::OptionParser parser;
+        parser.AddOption("--pile", "BALLS", [&](const std::string& value) {
+            pile = Platform::ParseInt(value).value_or(-1);
+            if (pile < 0) throw Platform::UsageError("--pile takes a count of balls, not \"" + value + '"');
+        });
+        rest = parser.ParseKnown(argc, argv);
+    } catch (const Platform::UsageError& error) {
+        std::cerr << argv[0] << ": " << error.what() << '\n';
+        return -1;
     }
+    // What is left goes to the benchmark library, behind the program's name.
+    std::vector<char*> arguments{argv[0]};
+    for (std::string& argument : rest) arguments.push_back(argument.data());
     int count = static_cast<int>(arguments.size());
     benchmark::Initialize(&count, arguments.data());
     if (pile < 0 || benchmark::ReportUnrecognizedArguments(count, arguments.data())) {

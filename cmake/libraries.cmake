@@ -7,6 +7,7 @@ find_package(CURL REQUIRED)
 find_package(box2d REQUIRED)
 find_package(GTest REQUIRED)
 find_package(benchmark REQUIRED)
+find_package(CLI11 REQUIRED)
 
 pkg_check_modules(sdl REQUIRED IMPORTED_TARGET sdl2 SDL2_image SDL2_ttf SDL2_mixer)
 pkg_check_modules(zip REQUIRED IMPORTED_TARGET libzip)

@@ -1,17 +1,38 @@
 #include "platform/json_record.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <fmt/core.h>
 
 namespace Platform {
+namespace {
+
+thread_local bool t_IsStrict = false;
+
+}  // namespace
+
+JsonFields::Strict::Strict() : m_Before(std::exchange(t_IsStrict, true)) {}
+
+JsonFields::Strict::~Strict() {
+    t_IsStrict = m_Before;
+}
 
 JsonFields JsonFields::Reading(const Json& object) {
     object.AsObject();  // Throws for any other kind of value.
-    return JsonFields(&object, nullptr);
+    return JsonFields(&object, nullptr, t_IsStrict);
 }
 
 JsonFields JsonFields::Writing(Json& object) {
     object = Json::Object();
-    return JsonFields(nullptr, &object);
+    return JsonFields(nullptr, &object, false);
+}
+
+void JsonFields::Finish() const {
+    if (!m_IsStrict || m_Listed.size() == m_Source->AsObject().size()) return;
+    for (const auto& [key, member] : m_Source->AsObject()) {
+        if (std::ranges::find(m_Listed, key) == m_Listed.end()) throw JsonError(fmt::format("/{}: unknown key", key));
+    }
 }
 
 void JsonFields::ThrowWithin(std::string_view name, const JsonError& error) {

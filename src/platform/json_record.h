@@ -1,7 +1,9 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <type_traits>
+#include <vector>
 
 #include "platform/json.h"
 
@@ -38,6 +40,19 @@ T FromJson(const Json& json) {
 /// The visitor that a record's `MapJson` hands its members to.
 class JsonFields {
 public:
+    /// While one lives, reading a record on this thread also refuses a member that the record does not list, as an
+    /// "unknown key". Maps and `Json` members take any key, as ever. For checking what a user wrote.
+    class Strict {
+    public:
+        Strict();
+        ~Strict();
+        Strict(const Strict&) = delete;
+        Strict& operator=(const Strict&) = delete;
+
+    private:
+        bool m_Before;
+    };
+
     static JsonFields Reading(const Json& object);
     static JsonFields Writing(Json& object);
 
@@ -50,9 +65,13 @@ public:
             m_Target->Set(key, ToJson(member));
         } else if (const Json* json = m_Source->Find(key)) {
             Read(key, *json, member);
+            if (m_IsStrict) m_Listed.emplace_back(key);
         }
         return *this;
     }
+
+    /// Ends a reading: in a strict one, throws a `JsonError` for the first member that the record did not list.
+    void Finish() const;
 
     /// `FromJson` for a part of a larger value, which errors call `name`.
     template <class T>
@@ -65,11 +84,14 @@ public:
     }
 
 private:
-    JsonFields(const Json* source, Json* target) : m_Source(source), m_Target(target) {}
+    JsonFields(const Json* source, Json* target, bool isStrict)
+        : m_Source(source), m_Target(target), m_IsStrict(isStrict) {}
     [[noreturn]] static void ThrowWithin(std::string_view name, const JsonError& error);
 
     const Json* m_Source;
     Json* m_Target;
+    bool m_IsStrict;
+    std::vector<std::string> m_Listed;
 };
 
 namespace JsonDetail {
@@ -144,6 +166,7 @@ void FromJson(const Json& json, T& value) {
     } else if constexpr (JsonRecord<T>) {
         JsonFields fields = JsonFields::Reading(json);
         value.MapJson(fields);
+        fields.Finish();
     } else if constexpr (JsonDetail::Pointer<T>) {
         if (!value) value = std::make_unique<typename T::element_type>();
         FromJson(json, *value);

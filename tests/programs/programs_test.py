@@ -18,6 +18,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support" / "deskto
 from x_window import ask_to_close  # noqa: E402
 
 BUILD = Path(sys.argv.pop(1))
+SOURCE = Path(__file__).resolve().parents[2]
 PATIENCE_SECONDS = 120
 
 
@@ -53,6 +54,18 @@ class CommandLine(ProgramTest):
             ("tallowin", ["--settings", self.write("unknown", '{"Nothing": {}}')], "Nothing"),
             ("tallowin", ["--settings", self.write("typed", '{"AppConfig": {"saveKey": 1}}')], "saveKey"),
             ("tallowin", ["--settings", self.write("install", '{"LocalServices": {"install": "free"}}')], "install"),
+            ("tallowin", ["--language=fr"], "pt or en"),
+            ("tallowin", ["--settings="], "--settings needs a value: FILE"),
+            ("tallowin", ["--size", "179x320"], "at least 180x320"),
+            ("tallowin", ["--size=180x319"], "at least 180x320"),
+            ("tallowin", ["--size=90x90"], "at least 180x320"),
+            ("tallowin", ["--settings", self.write("typo", '{"AppConfig": {"logLevle": 5}}')],
+             f"{self.folder / 'typo'}: AppConfig: /logLevle: unknown key"),
+            ("tallowin", ["--settings", self.write("deep", '{"SDKConfig": {"adsConfig": {"isEnabel": false}}}')],
+             f"{self.folder / 'deep'}: SDKConfig: /adsConfig/isEnabel: unknown key"),
+            ("tallowin", ["--settings", self.write("kind", '{"AppConfig": {"logLevel": "loud"}}')],
+             f"{self.folder / 'kind'}: AppConfig: /logLevel: expected an integer"),
+            ("tallowin", ["--settings", self.write("named", '{"Nothing": {}}')], f"{self.folder / 'named'}: "),
             ("playtest", ["--now", "2026-02-30T10:00:00"], "--now"),
             ("playtest", ["--save", self.write("save", '{"DiamondCount": "many"}')], "DiamondCount"),
             ("playtest", [self.folder / "absent"], "absent"),
@@ -60,6 +73,44 @@ class CommandLine(ProgramTest):
         for program, arguments, words in cases:
             with self.subTest(arguments=arguments):
                 self.assert_refused(self.run_program(program, *arguments), 2, words)
+
+    def test_every_settings_asset_refuses_a_key_that_nothing_reads_and_leaves_free_maps_free(self):
+        names = sorted(path.stem for path in (SOURCE / "assets" / "Resources" / "Config").glob("*.json"))
+        self.assertIn("AppConfig", names)
+        for name in names:
+            with self.subTest(name=name):
+                typo = self.write(name, json.dumps({name: {"zzTypo": 1}}))
+                self.assert_refused(self.run_program("playtest", "--settings", typo), 2,
+                                    f"{typo}: {name}: /zzTypo: unknown key")
+        free = self.write("free", json.dumps({
+            "LocalServices": {"keyValues": {"any_key": {"any": 1}}, "remoteConfig": {"any_key": "1"}},
+            "RewardsService": {"walletChannels": {"XX_W": "xx"}, "scenes": {"any": "Any"}}}))
+        result = self.run_program("playtest", "--settings", free, commands="wait 0\n")
+        self.assertEqual(result.returncode, 0, result.stderr)
+
+    def test_an_option_and_its_value_may_be_joined_by_an_equals_sign(self):
+        save = self.write("save.json", '{"DiamondCount": 345}')
+        settings = self.write("organic.json", '{"LocalServices": {"install": "organic"}}')
+        commands = "until GamingPanel\ntree GamingPanel\nstate\n"
+        apart = ["--language", "en", "--now", "2026-03-05T10:00:00", "--save", save, "--settings", settings,
+                 "--size", "360x640", "--allow-error", "none", "--strict"]
+        joined = ["--language=en", "--now=2026-03-05T10:00:00", f"--save={save}", f"--settings={settings}",
+                  "--size=360x640", "--allow-error=none", "--strict"]
+        runs = {}
+        for form, arguments in [("apart", apart), ("joined", joined), ("none", [])]:
+            shutil.rmtree(self.data, ignore_errors=True)
+            result = self.run_program("playtest", *arguments, commands=commands)
+            self.assertEqual(result.returncode, 0, result.stderr)
+            runs[form] = result.stdout
+        self.assertEqual(runs["joined"], runs["apart"])
+        self.assertNotEqual(runs["none"], runs["apart"])
+        state = json.loads(runs["joined"].splitlines()[-1])
+        self.assertEqual(state["data"]["DiamondCount"], 345)
+        for program in ("tallowin", "playtest"):
+            with self.subTest(program=program):
+                joined, apart = (self.run_program(program, *form) for form in (["--data=x", "--version"],
+                                                                               ["--data", "x", "--version"]))
+                self.assertEqual((joined.returncode, joined.stdout), (0, apart.stdout))
 
     def test_no_display_and_no_package_are_one_line(self):
         self.assert_refused(self.run_program("tallowin"), 1, "display")

@@ -14,7 +14,7 @@ extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reser
 namespace Engine {
 namespace {
 
-constexpr PixelSize kSmallestWindow{180, 320}, kLargestDefault{720, 1280};
+constexpr PixelSize kLargestDefault{720, 1280};
 
 SDL_Window* s_Window = nullptr;
 SDL_Renderer* s_Renderer = nullptr;
@@ -100,7 +100,7 @@ void VideoTexture::TurnSmoothingOff() {
 void Video::OpenWindow(const std::string& title, std::optional<PixelSize> size) {
     StartVideo(std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     StartRenderer(title, size.value_or(SizeForDesktop()), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    SDL_SetWindowMinimumSize(s_Window, kSmallestWindow.width, kSmallestWindow.height);
+    SDL_SetWindowMinimumSize(s_Window, Video::kSmallestWindow.width, Video::kSmallestWindow.height);
 }
 
 bool Video::isStarted() {

@@ -38,6 +38,9 @@ struct VideoVertex {
 /// is none, off screen the first time something is drawn; it ends with the process.
 class Video {
 public:
+    /// The window may be made no smaller, by the user or by the program.
+    static constexpr PixelSize kSmallestWindow{180, 320};
+
     /// Throws one clear line when there is no display or no OpenGL.
     static void OpenWindow(const std::string& title, std::optional<PixelSize> size);
     static bool isStarted();

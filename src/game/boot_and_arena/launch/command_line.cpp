@@ -5,6 +5,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/render/video.h"
 #include "platform/files/data_folder.h"
 #include "platform/files/file.h"
 #include "platform/text/numbers.h"
@@ -15,16 +16,19 @@ namespace Tallowin::Game {
 namespace {
 
 constexpr int kUsageExitCode = 2;
-constexpr int kSmallestSide = 90;
 constexpr int kLargestSide = 8192;
 
+/// The window is never made smaller than `Video::kSmallestWindow`, so a smaller size is refused rather than
+/// quietly grown.
 PixelSize ParseSize(const std::string& text) {
+    constexpr PixelSize kSmallest = Video::kSmallestWindow;
     const std::vector<std::string> sides = Platform::Split(text, 'x');
     const int width = Platform::ParseInt(sides.front()).value_or(0);
     const int height = Platform::ParseInt(sides.back()).value_or(0);
-    if (sides.size() != 2 || std::min(width, height) < kSmallestSide || std::max(width, height) > kLargestSide) {
-        throw UsageError(fmt::format("--size takes WIDTHxHEIGHT, each from {} to {}, not \"{}\"", kSmallestSide,
-                                     kLargestSide, text));
+    if (sides.size() != 2 || width < kSmallest.width || height < kSmallest.height ||
+        std::max(width, height) > kLargestSide) {
+        throw UsageError(fmt::format("--size takes WIDTHxHEIGHT, at least {}x{} and at most {} on a side, not \"{}\"",
+                                     kSmallest.width, kSmallest.height, kLargestSide, text));
     }
     return {width, height};
 }
@@ -41,7 +45,10 @@ CommandLine::CommandLine(std::string program, std::string summary)
         m_Result.isEnglish = language == "en";
     });
     Add("--settings", "FILE", "a JSON merge patch over the settings, such as those in profiles/",
-        [this](const std::string& path) { m_Result.settings = ReadJsonObject(path); });
+        [this](const std::string& path) {
+            m_Result.settings = ReadJsonObject(path);
+            m_Result.settingsFile = path;
+        });
     Add("--size", "WxH", "the size of the picture in pixels",
         [this](const std::string& size) { m_Result.size = ParseSize(size); });
     Add("--help", "", "prints this", [this](const std::string&) { m_Answer = Help(); });
@@ -51,16 +58,18 @@ CommandLine::CommandLine(std::string program, std::string summary)
 
 void CommandLine::Add(std::string name, std::string valueName, std::string help,
                       Callback<void(const std::string&)> apply) {
-    m_Options.push_back({std::move(name), std::move(valueName), std::move(help), std::move(apply)});
+    m_Parser.AddOption(name, valueName, [apply = std::move(apply)](const std::string& value) { apply(value); });
+    m_Options.push_back({std::move(name), std::move(valueName), std::move(help)});
 }
 
 void CommandLine::AddOperand(std::string valueName, Callback<void(const std::string&)> apply) {
-    m_Operand = {"", std::move(valueName), "", std::move(apply)};
+    m_Parser.AddOperand(valueName, [apply = std::move(apply)](const std::string& value) { apply(value); });
+    m_OperandName = std::move(valueName);
 }
 
 int CommandLine::Run(int argc, const char* const* argv, const Callback<int(const Options&)>& run) {
     try {
-        Parse({argv + std::min(argc, 1), argv + argc});
+        m_Parser.Parse(argc, argv);
         if (!m_Answer.empty()) return std::fputs(m_Answer.c_str(), stdout) < 0 ? EXIT_FAILURE : EXIT_SUCCESS;
         if (m_Result.dataFolder.empty()) m_Result.dataFolder = Platform::DataFolder::DefaultPath();
         return run(m_Result);
@@ -89,29 +98,11 @@ Platform::Json CommandLine::ReadJsonObject(const std::string& path) {
     }
 }
 
-void CommandLine::Parse(const std::vector<std::string>& arguments) {
-    for (auto argument = arguments.begin(); argument != arguments.end(); ++argument) {
-        if (!argument->starts_with('-') && m_Operand.apply) {
-            std::exchange(m_Operand.apply, nullptr)(*argument);
-            continue;
-        }
-        const auto option = std::ranges::find(m_Options, *argument, &Option::name);
-        if (option == m_Options.end()) throw UsageError("unknown argument \"" + *argument + "\"; try --help");
-        if (option->valueName.empty()) {
-            option->apply("");
-        } else if (++argument == arguments.end() || argument->empty()) {
-            throw UsageError(option->name + " needs a value: " + option->valueName);
-        } else {
-            option->apply(*argument);
-        }
-    }
-}
-
 std::string CommandLine::Help() const {
     std::string help = "Usage: " + m_Program + " [options]";
-    if (!m_Operand.valueName.empty()) help += " [" + m_Operand.valueName + "]";
+    if (!m_OperandName.empty()) help += " [" + m_OperandName + "]";
     help += "\n" + m_Summary + "\n\n";
-    for (const Option& option : m_Options) {
+    for (const Described& option : m_Options) {
         help += fmt::format("  {:<18}{}\n", option.name + " " + option.valueName, option.help);
     }
     return help;

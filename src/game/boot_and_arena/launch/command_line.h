@@ -11,14 +11,11 @@
 #include "engine/render/atlas/bitmap.h"
 #include "game/prelude.h"
 #include "platform/json.h"
+#include "platform/option_parser.h"
 
 namespace Tallowin::Game {
 
-/// A bad option or a bad file named by one, worded for the user.
-class UsageError : public std::runtime_error {
-public:
-    using runtime_error::runtime_error;
-};
+using Platform::UsageError;
 
 /// What the game is started with.
 struct Options {
@@ -26,6 +23,8 @@ struct Options {
     bool isEnglish = false;
     /// A merge patch over the settings assets, keyed by their names.
     Platform::Json settings = Platform::Json::Object{};
+    /// The file that `settings` came from, for the words of an error; empty when they came from no file.
+    std::string settingsFile;
     std::optional<PixelSize> size;
 };
 
@@ -50,20 +49,19 @@ public:
     static Platform::Json ReadJsonObject(const std::string& path);
 
 private:
-    struct Option {
+    struct Described {
         std::string name;
         std::string valueName;
         std::string help;
-        Callback<void(const std::string&)> apply;
     };
 
-    void Parse(const std::vector<std::string>& arguments);
     std::string Help() const;
 
     std::string m_Program;
     std::string m_Summary;
-    std::vector<Option> m_Options;
-    Option m_Operand;
+    Platform::OptionParser m_Parser;
+    std::vector<Described> m_Options;
+    std::string m_OperandName;
     Options m_Result;
     /// What to print in place of running.
     std::string m_Answer;
