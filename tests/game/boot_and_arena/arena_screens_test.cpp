@@ -112,6 +112,21 @@ TEST_F(ArenaScreensTest, EveryBallWearsTheSkinOfItsLevelAndTheScoreFollowsAMerge
     EXPECT_EQ(TextOf(UIID::GamingPanel, "m_ScoreCountText"), "<sprite=2><sprite=3><sprite=7><sprite=5>");
 }
 
+TEST_F(ArenaScreensTest, MergesSoundHigherUpToTheFifthAndADropStartsAgainFromTheFirst) {
+    Boot("{}", kOrganic);
+    Do("drop 0");
+    BallBase& ball = *BallMgr::S()->ballsInScene().at(0);
+    for (int merge = 1; merge <= 8; ++merge) BallMgr::S()->OnBallMerge(ball);
+    RunFrames();
+    EXPECT_EQ(Do("state")["sounds"].Dump(),
+              R"(["MainBgm","MergeSou_1","MergeSou_2","MergeSou_3","MergeSou_4","MergeSou_5"])");
+
+    Do("wait 1.5\ndrop 1");
+    BallMgr::S()->OnBallMerge(ball);
+    RunFrames();
+    EXPECT_EQ(Do("state")["sounds"].Dump(), R"(["MainBgm","MergeSou_1"])");
+}
+
 struct Attribution {
     const char* name;
     bool isKnown;
