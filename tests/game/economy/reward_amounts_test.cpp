@@ -350,5 +350,41 @@ TEST_F(RewardAmountsTest, HalfTheCardsHoldCashOfTheFormulaAndTheRestDiamondsAndA
     }
 }
 
+TEST_F(RewardAmountsTest, EachConfirmationReportsItsGainWithTheBalanceItMakesButAPieceGoesUnreported) {
+    BootWithoutRemoteValues(R"({"passDay": 0, "PaypalCount": "123.45", "DiamondCount": 4567})");
+    struct Case {
+        RewardType type;
+        const char *count, *source;
+        float amount;
+    };
+    for (const Case& each : {Case{RewardType::Cash, "12.5", "Task", 135.95f},
+                             {RewardType::Diamond, "2345", "TreasureBox", 6912},
+                             {RewardType::AnyBall, "1", "jackpot", 0},
+                             {RewardType::SuckBall, "1", "Balloon", 0}}) {
+        SCOPED_TRACE(EnumName(each.type));
+        Testing::ClearJournal();
+        rewards().ShowPopRewardPanel(each.type, each.count, each.source);
+        const Json sent = Last("w_tool_acquired");
+        ExpectMembers(sent, Json::Object{{"item_type", EnumName(each.type)},
+                                         {"value", std::stof(each.count)},
+                                         {"amount", each.amount},
+                                         {"source", each.source}});
+        // Only its own members: the map that builds the events is emptied before each.
+        EXPECT_FALSE(sent.Contains("item_id"));
+        Do("until PopRewardPanel\n tap PopRewardPanel m_OKBtn\n until-closed PopRewardPanel\n wait 1.2");
+    }
+    Testing::ClearJournal();
+    rewards().ShowPopRewardPanel(RewardType::Pic, "1", "gain");
+    EXPECT_TRUE(Testing::Recorded("facebook", "w_tool_acquired").empty());
+}
+
+TEST_F(RewardAmountsTest, TheWithdrawGroupIsDrawnOnceAndReportedOnce) {
+    BootWithoutRemoteValues("{}");
+    EXPECT_EQ(rewards().GetWithDrawAbBase(), WithDrawABType::abkeyad);
+    EXPECT_EQ(rewards().GetWithDrawAbBase(), WithDrawABType::abkeyad);
+    EXPECT_THAT(Testing::ReportedEvents(), testing::Contains("WithDrawABTest:abkeyad").Times(1));
+    EXPECT_EQ(save().AbWithDrawType, static_cast<int>(WithDrawABType::abkeyad));
+}
+
 }  // namespace
 }  // namespace Tallowin::Game
