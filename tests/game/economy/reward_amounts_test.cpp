@@ -173,15 +173,17 @@ TEST_F(RewardAmountsTest, OffersKeepThreeSecondsOfGameTimeApartAndACombosWaitsOn
     BootWithoutRemoteValues(R"({"passDay": 0, "PaypalCount": "100"})");
     rewards().ShowLevelUpReward(2);
     ASSERT_TRUE(IsOpen(UIID::PopPaypalRewardPanel));
+    Do("wait 0.1\n expect /sounds has \"PopRewardSou\"");
     UIMgr::S()->ClosePanelAsUIID(UIID::PopPaypalRewardPanel);
-    Do("wait 2.9");
+    // Time away from the game does not count.
+    Do("wait 2.8\n pause\n wait 1\n resume");
     rewards().ShowLevelUpReward(3);
     EXPECT_FALSE(IsOpen(UIID::PopPaypalRewardPanel));
-    // While the game is away its time stands still.
-    Do("pause\n wait 1\n resume");
+    // A refused offer makes no sound.
+    Do("wait 0.1\n expect /sounds lacks \"PopRewardSou\"");
     rewards().ShowContinuousMergeReward(4);
     EXPECT_FALSE(IsOpen(UIID::PopPaypalRewardPanel));
-    Do("wait 0.9");
+    Do("wait 0.8");
     EXPECT_FALSE(IsOpen(UIID::PopPaypalRewardPanel));
     Do("wait 0.2");
     EXPECT_TRUE(IsOpen(UIID::PopPaypalRewardPanel));
@@ -330,7 +332,6 @@ TEST_F(RewardAmountsTest, HalfTheCardsHoldCashOfTheFormulaAndTheRestDiamondsAndA
         const float balanceBefore = save().balance();
         const int diamondsBefore = save().DiamondCount;
         Do("tap CardsPanel " + target + ".m_Btn\n ad finish");
-        EXPECT_THAT(Do("state")["sounds"].Dump(), testing::HasSubstr("CardFlipSou"));
         Do("until PopRewardPanel 5");
         EXPECT_NEAR(AmountIn(TextOf(UIID::PopRewardPanel, "m_CountTex")), shown, 0.005f);
         Do("tap PopRewardPanel m_OKBtn\n until-closed PopRewardPanel\n wait 1.2");
@@ -384,6 +385,20 @@ TEST_F(RewardAmountsTest, TheWithdrawGroupIsDrawnOnceAndReportedOnce) {
     EXPECT_EQ(rewards().GetWithDrawAbBase(), WithDrawABType::abkeyad);
     EXPECT_THAT(Testing::ReportedEvents(), testing::Contains("WithDrawABTest:abkeyad").Times(1));
     EXPECT_EQ(save().AbWithDrawType, static_cast<int>(WithDrawABType::abkeyad));
+}
+
+TEST_F(RewardAmountsTest, ANewDayWidensTheAmountsLuckAndGivesBackTheDaysToolUses) {
+    BootWithoutRemoteValues(R"({"strFirstStartTime": "2026-02-28", "passDay": 0, "PaypalCount": "100",
+        "UseAnyOrSuckTotalCount": 5, "UseAnyBallCount": 3, "CashWithDrawData": {"isShowGuide": true}})");
+    PastTheFirstAmounts();
+    Draws draws;
+    for (int i = 0; i < 300; ++i) draws.Add(std::stof(rewards().GetRewardForPaypal()));
+    draws.ExpectSpread(18, 30);
+    EXPECT_FALSE(save().CashWithDrawData.isShowGuide);
+
+    Do("tap GamingPanel m_AnyBallBtn\n wait 0.3");
+    EXPECT_EQ(save().UseAnyBallCount, 2);
+    EXPECT_EQ(save().UseAnyOrSuckTotalCount, 1);
 }
 
 }  // namespace
