@@ -1,0 +1,83 @@
+#include "engine/animation/animator.h"
+#include "engine/scene/node.h"
+#include "engine/ui/canvas_group.h"
+#include "game/economy/common/popup_anim_base_panel.h"
+#include "game/economy/rewards/reward_mgr.h"
+#include "game/uiid.h"
+#include "support/game/game_test.h"
+#include "ui/panels/ui_mgr.h"
+
+namespace Tallowin::Game {
+namespace {
+
+/// How far a popup has come: the size of its frame and how opaque it is.
+struct Look {
+    float scale, alpha;
+};
+
+class PopupOpeningTest : public Testing::GameTest {
+protected:
+    static PopupAnimBasePanel* Panel(UIID popup) { return UIMgr::S()->FindPanel<PopupAnimBasePanel>(popup); }
+
+    static Look LookOf(UIID popup) {
+        PopupAnimBasePanel& panel = *Panel(popup);
+        return {panel.node().Find("Frame")->localScale().x, panel.node().GetComponent<CanvasGroup>()->alpha()};
+    }
+
+    static void ExpectPartway(Look look) {
+        EXPECT_GT(look.scale, 0.62f);
+        EXPECT_LT(look.scale, 0.98f);
+        EXPECT_GT(look.alpha, 0.05f);
+        EXPECT_LT(look.alpha, 0.95f);
+    }
+
+    static void ExpectWhole(Look look) {
+        EXPECT_FLOAT_EQ(look.scale, 1);
+        EXPECT_FLOAT_EQ(look.alpha, 1);
+    }
+};
+
+TEST_F(PopupOpeningTest, EachRewardPopupSpringsOpenAndShrinksAwayBeforeItCloses) {
+    Boot(R"({"passDay": 0, "PaypalCount": "100"})");
+    const std::pair<UIID, std::function<void()>> popups[] = {
+        {UIID::PopPaypalRewardPanel, [] { RewardMgr::S()->ShowPopPaypalRewardPanel(PpRewardType::Random); }},
+        {UIID::PopRewardPanel, [] { RewardMgr::S()->ShowPopRewardPanel(RewardType::Diamond, "2345", "Task"); }},
+        {UIID::PopAdGetRewardPanel,
+         [] {
+             UIMgr::S()->OpenPanel(UIID::PopAdGetRewardPanel, {RewardType::Diamond, "2345"});
+         }},
+        {UIID::CardsPanel, [] { UIMgr::S()->OpenPanel(UIID::CardsPanel); }},
+    };
+    for (const auto& [popup, open] : popups) {
+        SCOPED_TRACE(EnumName(popup));
+        open();
+        // A twentieth of a second in, the frame is growing and fading in.
+        RunFrames(3);
+        ASSERT_TRUE(Panel(popup));
+        ExpectPartway(LookOf(popup));
+        RunSeconds(0.3);
+        ExpectWhole(LookOf(popup));
+
+        Panel(popup)->OnClickClose();
+        // Three quarters through its close clip it is shrinking and fading out.
+        RunFrames(9);
+        ASSERT_TRUE(UIMgr::S()->HasPanelActiveInScene(popup)) << "it closed before its clip ended";
+        ExpectPartway(LookOf(popup));
+        RunSeconds(0.1);
+        EXPECT_FALSE(UIMgr::S()->HasPanelActiveInScene(popup));
+        RunSeconds(3);
+    }
+}
+
+TEST_F(PopupOpeningTest, APopupWithoutAnAnimatorOpensWholeAndClosesAtOnce) {
+    Boot();
+    RewardMgr::S()->ShowPopRewardPanel(RewardType::Diamond, "2345", "Task");
+    Do("until PopRewardPanel");
+    Panel(UIID::PopRewardPanel)->node().GetComponent<Animator>()->Destroy();
+    RunFrames();
+    Panel(UIID::PopRewardPanel)->OnClickClose();
+    EXPECT_FALSE(UIMgr::S()->HasPanelActiveInScene(UIID::PopRewardPanel));
+}
+
+}  // namespace
+}  // namespace Tallowin::Game
