@@ -247,6 +247,37 @@ TEST_F(FeaturePanelsTest, TheWheelCountsItsSpinsAndPaysTheDiamondsItShows) {
     Do("tap TurntablePanel m_BtnClose\n until-closed TurntablePanel\n wait 0.5\n expect /banner == false");
 }
 
+// The other prizes: the next cash amount, a magnet ball and a universal ball, each paid as the popup shows it.
+TEST_F(FeaturePanelsTest, TheWheelPaysCashAndToolsAsShown) {
+    Boot(R"({"passDay": 0, "UseTurnCount": 7, "PaypalCount": "12.34", "UseAnyBallCount": 3, "UseSuckBallCount": 4})");
+    Do("tap GamingPanel m_WheelBtn\n until TurntablePanel");
+    for (const int draw : {0, 80, 85}) {
+        SCOPED_TRACE(draw);
+        const float balance = std::stof(data().PaypalCount);
+        const int magnets = data().UseSuckBallCount;
+        const int universals = data().UseAnyBallCount;
+        Do("tap TurntablePanel m_SpinBtn");
+        RigDraws([draw] { return RandomHelper::Range(0, 100) == draw; });
+        Do("ad finish\n until PopRewardPanel");
+        const std::string shown = TextOf(UIID::PopRewardPanel, "m_CountTex");
+        Do("tap PopRewardPanel m_OKBtn\n wait 3");
+        if (draw == 0) {
+            const std::string amount = shown.substr(shown.find_first_of("0123456789"));
+            const float won = std::stof(amount);
+            EXPECT_GT(won, 0);
+            EXPECT_NEAR(std::stof(data().PaypalCount), balance + won, 0.001);
+            EXPECT_EQ(Last("w_tool_acquired"),
+                      Members(R"({"item_type": "Cash", "value": )" + amount + R"(, "amount": )" + data().PaypalCount +
+                              R"(, "source": "jackpot"})"));
+        }
+        EXPECT_EQ(data().UseSuckBallCount, magnets + (draw == 80 ? 1 : 0));
+        EXPECT_EQ(data().UseAnyBallCount, universals + (draw == 85 ? 1 : 0));
+        if (draw != 0) {
+            EXPECT_THAT(shown, testing::EndsWith("1"));
+        }
+    }
+}
+
 // The box shows its count and its amount, pays that amount, and tells the same amount at each step of its ad.
 TEST_F(FeaturePanelsTest, TheBoxPaysTheAmountItShowsAtBothEnds) {
     m_Options.isEnglish = true;
