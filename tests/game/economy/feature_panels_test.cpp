@@ -178,6 +178,12 @@ TEST_F(FeaturePanelsTest, AnEarnedCheckInItemRedeemsItsAmount) {
     EXPECT_EQ(data().DailyCheckInCount, 0);
     EXPECT_EQ(data().DailyChekInRedeemedCount, 3);
     EXPECT_EQ(data().PaypalCount, "12.34");
+
+    // That was the last item.
+    Do("tap RealNamePanel m_BtnClose\n until-closed RealNamePanel\n tap GamingPanel m_PrizeBtn\n until "
+       "DailyCheckInPanel");
+    ExpectLines("DailyCheckInPanel", {},
+                {"Frame/Content/Items/Item1", "Frame/Content/Items/Item2", "Frame/Content/Items/Item3"});
 }
 
 TEST_F(FeaturePanelsTest, TheCheckInBadgeWaitsForTheFirstDay) {

@@ -77,6 +77,12 @@ TEST_F(PrizeCupTest, OnlyTheFirstThreeWinAndThePlayerLosesATie) {
         LetTheMatchEnd();
         cup().GetPrizeCupReward();
         EXPECT_EQ(data().DiamondCount, diamonds);
+        if (diamonds == 0) {
+            Do("wait 0.2");
+            EXPECT_THAT(Do("state")["toast"].AsString(),
+                        testing::AnyOf("There is more to come！", "Be brave no matter what your life is like to you.",
+                                       "Hope you always come among the best."));
+        }
     }
 }
 
