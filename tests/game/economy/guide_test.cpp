@@ -8,6 +8,7 @@
 #include "game/economy/guide/my_guide_panel.h"
 #include "game/uiid.h"
 #include "support/game/game_test.h"
+#include "support/sdk/journal_reader.h"
 #include "ui/panels/ui_mgr.h"
 
 namespace Tallowin::Game {
@@ -49,10 +50,27 @@ TEST_F(GuideTest, TheWalletBarsHintHoldsNothingUp) {
     Do("tap GamingPanel m_DiamondBtn\n until MobDiamondWithdrawPanel\n expect /panels has \"MyGuidePanel\"");
 }
 
+// The wallet bar's hint is the hand alone; the wallet screen's has its words on a dark screen.
+TEST_F(GuideTest, TheWalletHintsShowTheirOwnParts) {
+    Boot();
+    PointAtTheCash(GuideStep::kWalletBar);
+    EXPECT_FALSE(Target(UIID::MyGuidePanel, "m_TalkObj").activeInHierarchy());
+    EXPECT_FALSE(Target(UIID::MyGuidePanel, "m_BgObj").activeInHierarchy());
+    Do("tap GamingPanel m_PaypalBtn\n until-closed MyGuidePanel 1");
+    Do("tap PaypalPanel m_BtnClose\n until-closed PaypalPanel");
+
+    PointAtTheCash(GuideStep::kWalletPage);
+    EXPECT_TRUE(Target(UIID::MyGuidePanel, "m_TalkObj").activeInHierarchy());
+    EXPECT_TRUE(Target(UIID::MyGuidePanel, "m_BgObj").activeInHierarchy());
+    EXPECT_EQ(TextOf(UIID::MyGuidePanel, "m_TxtContent"), "Tap here to open your play wallet.");
+}
+
 TEST_F(GuideTest, TheWithdrawGuideEndsAtThePanelThatIsNotThere) {
     Boot(R"({"AbRewardType": 0})");
     UIMgr::S()->OpenPanel(UIID::DailyCheckInPanel);
+    Testing::ClearJournal();
     MyGuideMgr::S()->StartDarwGuide();
+    EXPECT_EQ(Testing::ReportedEvents(), std::vector<std::string>{"Withdraw_guide"});
     ExpectError("引导按钮为空21");
     Do("until MyGuidePanel\n tap GamingPanel m_PaypalBtn\n until-closed MyGuidePanel 1");
     Do("tap PaypalPanel m_BtnClose\n expect /panels == [\"GamingPanel\"]");

@@ -7,6 +7,7 @@
 #include "platform/json_record.h"
 #include "support/game/game_test.h"
 #include "ui/panels/registry/ui_data_table.h"
+#include "ui/panels/ui_mgr.h"
 
 namespace Tallowin::Game {
 namespace {
@@ -76,6 +77,12 @@ TEST_F(PrizeCupTest, OnlyTheFirstThreeWinAndThePlayerLosesATie) {
         LetTheMatchEnd();
         cup().GetPrizeCupReward();
         EXPECT_EQ(data().DiamondCount, diamonds);
+        if (diamonds == 0) {
+            Do("wait 0.2");
+            EXPECT_THAT(Do("state")["toast"].AsString(),
+                        testing::AnyOf("There is more to come！", "Be brave no matter what your life is like to you.",
+                                       "Hope you always come among the best."));
+        }
     }
 }
 
@@ -92,6 +99,63 @@ TEST_F(PrizeCupTest, EntrantsGrowToACapThatRisesWithThePlayersDiamonds) {
         EXPECT_THAT(data().listVirtualUserDatas.size(), testing::AllOf(testing::Ge(11u), testing::Le(22u)));
         EXPECT_EQ(data().userPrizeCupData->prizeCupCount, 0);
     }
+}
+
+// Row i of the table shows entrant i at rank i + 1: a medal for the first three, the number after them; the
+// player's own row gives the rank that the panel was asked to show.
+TEST_F(PrizeCupTest, TheTableShowsEachEntrantAtItsRank) {
+    cup().StartNewPrizeCupMatch();
+    data().listVirtualUserDatas.clear();
+    // They cannot grow, so the counts stay as they are.
+    for (int i = 0; i < 12; ++i) data().AlocateRobotData(0, 40 - 3 * i, 2 + i);
+    data().listVirtualUserDatas.push_back(data().userPrizeCupData);
+    data().AddPrizeCupCount(23);
+    data().userLastRank = 8;
+    cup().ForcePassMatchProgressShowPrizePanel(false);
+    Do("until PrizeCupPanel\n wait 0.5");
+
+    struct Row {
+        std::string rank, name, cups;
+        bool hasMedal = false;
+    };
+    std::vector<Row> rows;
+    Row own;
+    const Platform::Json tree = Do("tree PrizeCupPanel");
+    for (const Platform::Json& node : tree["nodes"].AsArray()) {
+        const std::string& path = node["path"].AsString();
+        const std::string part = path.substr(path.rfind('/') + 1);
+        const std::string text = node["text"].isString() ? node["text"].AsString() : "";
+        if (path.ends_with("content/CupRow")) rows.emplace_back();
+        Row* row = path.find("/Own/") != std::string::npos      ? &own
+                   : path.find("/CupRow/") != std::string::npos ? &rows.back()
+                                                                : nullptr;
+        if (!row) continue;
+        if (part == "Rank") row->rank = text;
+        if (part == "Name") row->name = text;
+        if (part == "Cups") row->cups = text;
+        if (part == "Medal") row->hasMedal = true;
+    }
+    ASSERT_GE(rows.size(), 7u);
+    for (int i = 0; i < 6; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(rows[i].hasMedal, i < 3);
+        EXPECT_EQ(rows[i].rank, i < 3 ? "" : std::to_string(i + 1));
+        EXPECT_THAT(rows[i].name, testing::MatchesRegex("user\\*\\*\\*[1-9][0-9]{4}"));
+        EXPECT_EQ(rows[i].cups, std::to_string(40 - 3 * i));
+    }
+    EXPECT_EQ(rows[6].rank, "7");
+    EXPECT_EQ(rows[6].name, "You");
+    EXPECT_EQ(rows[6].cups, "23");
+    EXPECT_EQ(own.rank, "7");
+    EXPECT_EQ(own.name, "You");
+    EXPECT_EQ(own.cups, "23");
+    EXPECT_FALSE(own.hasMedal);
+
+    UIMgr::S()->ClosePanelAsUIID(UIID::PrizeCupPanel);
+    Do("until-closed PrizeCupPanel");
+    cup().ForcePassMatchProgressShowPrizePanel(true);
+    Do("until PrizeCupPanel");
+    EXPECT_EQ(Shown("Own/Rank"), "9");
 }
 
 }  // namespace

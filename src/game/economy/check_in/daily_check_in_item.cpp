@@ -44,8 +44,9 @@ void DailyCheckInItem::Init(int index) {
 
     const bool isCurrent = index == data.DailyChekInRedeemedCount;
     const int needed = config.GetDailyCheckIn_Day(index);
-    const int days = isCurrent ? std::min(data.DailyCheckInCount, needed) : 0;
-    const bool isEarned = isCurrent && days == needed;
+    // Days beyond the need are shown as they are: they count until the item is redeemed.
+    const int days = isCurrent ? data.DailyCheckInCount : 0;
+    const bool isEarned = isCurrent && days >= needed;
     m_Reward = config.GetDailyCheckIn_Reward(index);
 
     m_LockObj->SetActive(!isCurrent);

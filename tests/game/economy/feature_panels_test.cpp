@@ -1,0 +1,431 @@
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "core/util/random_helper.h"
+#include "engine/render/atlas/sprite.h"
+#include "engine/scene/node.h"
+#include "engine/ui/controls/button.h"
+#include "engine/ui/graphics/image.h"
+#include "game/boot_and_arena/save/player_info_mgr.h"
+#include "game/economy/guide/my_guide_panel.h"
+#include "game/uiid.h"
+#include "resources/language/language_table.h"
+#include "support/game/game_test.h"
+#include "support/sdk/journal_reader.h"
+#include "ui/panels/ui_mgr.h"
+
+namespace Tallowin::Game {
+namespace {
+
+using Platform::Json;
+
+/// One line of a panel as `tree` gives it: the node's path, and its text, or none for a node that only has to be
+/// there.
+struct Line {
+    std::string path;
+    std::optional<std::string> text = std::nullopt;
+};
+
+/// The screens of the day's features, read the way a player reads them: every visible line of text, every part that
+/// shows or hides, and what a tap then pays and reports.
+class FeaturePanelsTest : public Testing::GameTest {
+protected:
+    static GameData& data() { return *PlayerInfoMgr::data(); }
+
+    /// The visible nodes of an open panel, by path.
+    std::map<std::string, Json> Visible(std::string_view panel) {
+        std::map<std::string, Json> nodes;
+        const Json tree = Do("tree " + std::string(panel));
+        for (const Json& node : tree["nodes"].AsArray()) {
+            nodes.emplace(node["path"].AsString(), node);
+        }
+        return nodes;
+    }
+
+    /// Every line is shown with its text, and none of `hidden` is shown.
+    void ExpectLines(std::string_view panel, const std::vector<Line>& shown, const std::vector<std::string>& hidden) {
+        const std::map<std::string, Json> nodes = Visible(panel);
+        for (const Line& line : shown) {
+            const auto found = nodes.find(line.path);
+            if (found == nodes.end()) {
+                ADD_FAILURE() << panel << ": " << line.path << " is not shown";
+                continue;
+            }
+            if (line.text) {
+                EXPECT_EQ(found->second["text"].Dump(), Json(*line.text).Dump()) << panel << ": " << line.path;
+            }
+        }
+        for (const std::string& path : hidden) EXPECT_FALSE(nodes.contains(path)) << panel << ": " << path << " shows";
+    }
+
+    bool IsTappable(std::string_view panel, const std::string& path) {
+        const std::map<std::string, Json> nodes = Visible(panel);
+        const auto found = nodes.find(path);
+        return found != nodes.end() && found->second["tappable"].AsBool();
+    }
+
+    /// Sets the shared generator to the first seed from which the coming draws are all as `wanted` says, and leaves
+    /// the draws to the game. `wanted` makes the draws itself, with `RandomHelper::Range`.
+    static void RigDraws(const std::function<bool()>& wanted) {
+        for (std::int32_t seed = 1;; ++seed) {
+            RandomHelper::seed = seed;
+            if (wanted()) {
+                RandomHelper::seed = seed;
+                return;
+            }
+        }
+    }
+
+    /// The reward popup's prize is taken, and its flight has landed.
+    void TakeReward() { Do("until PopRewardPanel\n tap PopRewardPanel m_OKBtn\n wait 3"); }
+
+    /// The members of the last such event, as the analytics back ends receive them.
+    /// The members of the last such event, as the analytics back ends receive them, less the sum that one adapter
+    /// adds of its own.
+    static std::string Last(std::string_view event) {
+        const std::vector<Json> sent = Testing::Recorded("facebook", event);
+        if (sent.empty()) return "none";
+        Json members = sent.back();
+        members.Remove("_valueToSum");
+        return members.Dump();
+    }
+
+    /// JSON in the form that `Last` gives.
+    static std::string Members(std::string_view json) { return Json::Parse(json).Dump(); }
+
+    static std::string Sprite(const Node& node) { return node.GetComponent<Image>()->sprite()->name(); }
+};
+
+// A task row shows its current level's goal, reward and progress, and one button of three.
+TEST_F(FeaturePanelsTest, TaskRowsShowTheirLevelAndPayWhatTheyShow) {
+    // The last task is past its fifth and last level, and is shown at that level.
+    Boot(R"({"DiamondCount": 70, "taskData": {"TaskRewardsList": [{"id": 1, "level": 2, "count": 4},
+             {"id": 2, "level": 3, "count": 7}, {"id": 3, "level": 6, "count": 9}]}})");
+    Do("tap GamingPanel m_TaskBtn\n until TaskPanel");
+    const std::string row = "Frame/Content/List/content/Task";
+    ExpectLines("TaskPanel",
+                {{row + "1/Label", "Make a 2048 ball\nGoal: 3"},
+                 {row + "1/Reward", "5000"},
+                 {row + "1/Bar/Label", "4/3"},
+                 {row + "1/Get"},
+                 {row + "2/Label", "Spin the wheel\n15 times"},
+                 {row + "2/Reward", "2000"},
+                 {row + "2/Bar/Label", "7/15"},
+                 {row + "2/Go"},
+                 {row + "3/Label", "Use a special ball\n20 times"},
+                 {row + "3/Reward", "3000"},
+                 {row + "3/Bar/Label", "9/20"},
+                 {row + "3/Done"}},
+                {row + "1/Go", row + "1/Done", row + "2/Get", row + "2/Done", row + "3/Get", row + "3/Go"});
+
+    Testing::ClearJournal();
+    Do("tap TaskPanel Task1/Get\n ad finish");
+    TakeReward();
+    EXPECT_EQ(data().DiamondCount, 5070);
+    const TaskRecorder& task = *data().taskData.GetRecorder(1);
+    EXPECT_EQ(task.level, 3);
+    EXPECT_EQ(task.count, 1);
+    EXPECT_EQ(Last("w_tool_acquired"),
+              Members(R"({"item_type":"Diamond","value":5000.0,"amount":5070.0,"source":"Task"})"));
+    EXPECT_EQ(Last("w_adreward_click"), Members(R"({"item_id":"Task","reward":0.0})"));
+    EXPECT_EQ(Last("w_ad_reward"), Members(R"({"item_id":"Task","reward":0.0})"));
+}
+
+class CheckInLanguageTest : public FeaturePanelsTest, public testing::WithParamInterface<bool> {};
+
+// The current check-in item shows its days and amount; the ones before it are gone and the ones after it locked. The
+// amount is in the language's currency.
+TEST_P(CheckInLanguageTest, TheCheckInShowsTheCurrentItem) {
+    const bool isEnglish = GetParam();
+    m_Options.isEnglish = isEnglish;
+    Boot(R"({"passDay": 0, "AbRewardType": 0, "DailyWatchADCount": 3, "DailyCheckInCount": 4,
+             "DailyChekInRedeemedCount": 1})",
+         R"({"LocalServices": {"keyValues": {"reward_config": {"DailyCheckInWatchAdCout": 6}}}})");
+    Do("tap GamingPanel m_PrizeBtn\n until DailyCheckInPanel");
+    const std::string item = "Frame/Content/Items/Item";
+    ExpectLines("DailyCheckInPanel",
+                {{"Frame/Content/Today/Ads/Label", "3/6"},
+                 {item + "2/Title", isEnglish ? "5 days of check-in" : "5 dias de check-in"},
+                 {item + "2/Bar/Label", "4/5"},
+                 {item + "2/Redeem/Label", isEnglish ? "$ 100" : "R$ 100"},
+                 {item + "2/Badge"},
+                 {item + "2/Effect"},
+                 {item + "3/Lock"}},
+                {item + "1", item + "2/Lock", item + "3/Effect", item + "3/Badge"});
+    EXPECT_FALSE(IsTappable("DailyCheckInPanel", item + "2/Redeem")) << "four days of five";
+    EXPECT_EQ(Testing::ReportedEvents().back(), "OpenDailyCheckInPanel");
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, CheckInLanguageTest, testing::Bool());
+
+// Days beyond the item's need still count as they are, and the item then redeems its amount through the account form,
+// leaving the balance alone.
+TEST_F(FeaturePanelsTest, AnEarnedCheckInItemRedeemsItsAmount) {
+    Boot(R"({"passDay": 0, "AbRewardType": 0, "PaypalCount": "12.34", "DailyCheckInCount": 8,
+             "DailyChekInRedeemedCount": 2})");
+    Do("tap GamingPanel m_PrizeBtn\n until DailyCheckInPanel");
+    const std::string item = "Frame/Content/Items/Item3";
+    ExpectLines(
+        "DailyCheckInPanel",
+        {{item + "/Title", "7 days of check-in"}, {item + "/Bar/Label", "8/7"}, {item + "/Redeem/Label", "Redeem"}},
+        {"Frame/Content/Items/Item1", "Frame/Content/Items/Item2", item + "/Lock"});
+    EXPECT_TRUE(IsTappable("DailyCheckInPanel", item + "/Redeem"));
+
+    Do("tap DailyCheckInPanel m_ItmeList.2.m_RedeemBtn\n until RealNamePanel\n until-closed DailyCheckInPanel");
+    EXPECT_EQ(TextOf(UIID::RealNamePanel, "m_CountTex"), "$ 200");
+    EXPECT_EQ(data().DailyCheckInCount, 0);
+    EXPECT_EQ(data().DailyChekInRedeemedCount, 3);
+    EXPECT_EQ(data().PaypalCount, "12.34");
+
+    // That was the last item.
+    Do("tap RealNamePanel m_BtnClose\n until-closed RealNamePanel\n tap GamingPanel m_PrizeBtn\n until "
+       "DailyCheckInPanel");
+    ExpectLines("DailyCheckInPanel", {},
+                {"Frame/Content/Items/Item1", "Frame/Content/Items/Item2", "Frame/Content/Items/Item3"});
+}
+
+TEST_F(FeaturePanelsTest, TheCheckInBadgeWaitsForTheFirstDay) {
+    Boot(R"({"passDay": 0, "AbRewardType": 0, "DailyWatchADCount": 2, "UseAnyBallCount": 0})",
+         R"({"LocalServices": {"keyValues": {"reward_config": {"DailyCheckInWatchAdCout": 3}}}})");
+    Do("tap GamingPanel m_PrizeBtn\n until DailyCheckInPanel");
+    ExpectLines("DailyCheckInPanel", {{"Frame/Content/Items/Item1/Bar/Label", "0/3"}},
+                {"Frame/Content/Items/Item1/Badge"});
+    Do("tap DailyCheckInPanel m_BtnClose\n until-closed DailyCheckInPanel");
+
+    // The day's third ad makes it a check-in day.
+    Testing::ClearJournal();
+    Do("tap GamingPanel m_AnyBallBtn\n ad finish\n wait 1\n tap GamingPanel m_PrizeBtn\n until DailyCheckInPanel");
+    ExpectLines("DailyCheckInPanel",
+                {{"Frame/Content/Today/Ads/Label", "3/3"},
+                 {"Frame/Content/Items/Item1/Bar/Label", "1/3"},
+                 {"Frame/Content/Items/Item1/Badge"}},
+                {});
+    EXPECT_THAT(Testing::ReportedEvents(), testing::Contains("signin:1"));
+}
+
+// The hour party counts a day down in real time, and leads to the cash-out.
+TEST_F(FeaturePanelsTest, TheHourPartyCountsADayDown) {
+    Boot();
+    UIMgr::S()->OpenPanel(UIID::HourPartyPanel);
+    Do("until HourPartyPanel");
+    EXPECT_EQ(TextOf(UIID::HourPartyPanel, "m_TimeTex"), "24:00:00");
+    Do("wait 3.05");
+    EXPECT_EQ(TextOf(UIID::HourPartyPanel, "m_TimeTex"), "23:59:57");
+    Do("tap HourPartyPanel m_OKBtn\n until PaypalPanel\n until-closed HourPartyPanel\n expect /banner == false");
+}
+
+// The wheel's count line follows the spins left, and the banner stays while the wheel is open.
+TEST_F(FeaturePanelsTest, TheWheelCountsItsSpinsAndPaysTheDiamondsItShows) {
+    Boot(R"({"passDay": 0, "UseTurnCount": 7, "DiamondCount": 70})");
+    Do("tap GamingPanel m_WheelBtn\n until TurntablePanel\n wait 0.5\n expect /banner == true");
+    ExpectLines("TurntablePanel", {{"Frame/Content/Count/Text", "<color=#ff9f23>Spins left today:</color> 7"}}, {});
+    EXPECT_EQ(Last("w_adscene_show"), Members(R"({"item_id": "Jackpot", "reward": 0.0})"));
+
+    // Both ends of the diamond prize: the segment, the pointer's jitter, then the amount.
+    int diamonds = 70;
+    int spins = 7;
+    for (const int wanted : {20000, 39999}) {
+        Do("tap TurntablePanel m_SpinBtn");
+        RigDraws([wanted] {
+            const bool isDiamonds = RandomHelper::Range(0, 100) / 40 == 1;
+            RandomHelper::Range(-5, 5);
+            return isDiamonds && RandomHelper::Range(20000, 40000) == wanted;
+        });
+        Do("ad finish\n wait 1");
+        ExpectLines(
+            "TurntablePanel",
+            {{"Frame/Content/Count/Text", "<color=#ff9f23>Spins left today:</color> " + std::to_string(--spins)}}, {});
+        EXPECT_THAT(Do("state")["sounds"].AsArray(), testing::Not(testing::Contains(Json("PopRewardSou"))));
+        Do("until PopRewardPanel");
+        EXPECT_THAT(Do("state")["sounds"].AsArray(), testing::Contains(Json("PopRewardSou")));
+        EXPECT_THAT(TextOf(UIID::PopRewardPanel, "m_CountTex"), testing::EndsWith("+" + std::to_string(wanted)));
+        Do("tap PopRewardPanel m_OKBtn\n wait 3");
+        diamonds += wanted;
+        EXPECT_EQ(data().DiamondCount, diamonds);
+        EXPECT_EQ(Last("w_tool_acquired"),
+                  Members(R"({"item_type": "Diamond", "value": )" + std::to_string(wanted) +
+                          ".0, \"amount\": " + std::to_string(diamonds) + R"(.0, "source": "jackpot"})"));
+    }
+    EXPECT_EQ(Last("w_adreward_click"), Members(R"({"item_id": "Jackpot", "reward": 0.0})"));
+    EXPECT_EQ(Last("w_ad_reward"), Members(R"({"item_id": "Jackpot", "reward": 0.0})"));
+    Do("tap TurntablePanel m_BtnClose\n until-closed TurntablePanel\n wait 0.5\n expect /banner == false");
+}
+
+// The other prizes: the next cash amount, a magnet ball and a universal ball, each paid as the popup shows it.
+TEST_F(FeaturePanelsTest, TheWheelPaysCashAndToolsAsShown) {
+    Boot(R"({"passDay": 0, "UseTurnCount": 7, "PaypalCount": "12.34", "UseAnyBallCount": 3, "UseSuckBallCount": 4})");
+    Do("tap GamingPanel m_WheelBtn\n until TurntablePanel");
+    for (const int draw : {0, 80, 85}) {
+        SCOPED_TRACE(draw);
+        const float balance = std::stof(data().PaypalCount);
+        const int magnets = data().UseSuckBallCount;
+        const int universals = data().UseAnyBallCount;
+        Do("tap TurntablePanel m_SpinBtn");
+        RigDraws([draw] { return RandomHelper::Range(0, 100) == draw; });
+        Do("ad finish\n until PopRewardPanel");
+        const std::string shown = TextOf(UIID::PopRewardPanel, "m_CountTex");
+        Do("tap PopRewardPanel m_OKBtn\n wait 3");
+        if (draw == 0) {
+            const std::string amount = shown.substr(shown.find_first_of("0123456789"));
+            const float won = std::stof(amount);
+            EXPECT_GT(won, 0);
+            EXPECT_NEAR(std::stof(data().PaypalCount), balance + won, 0.001);
+            EXPECT_EQ(Last("w_tool_acquired"),
+                      Members(R"({"item_type": "Cash", "value": )" + amount + R"(, "amount": )" + data().PaypalCount +
+                              R"(, "source": "jackpot"})"));
+        }
+        EXPECT_EQ(data().UseSuckBallCount, magnets + (draw == 80 ? 1 : 0));
+        EXPECT_EQ(data().UseAnyBallCount, universals + (draw == 85 ? 1 : 0));
+        if (draw != 0) {
+            EXPECT_THAT(shown, testing::EndsWith("1"));
+        }
+    }
+}
+
+// The box shows its count and its amount, pays that amount, and tells the same amount at each step of its ad.
+TEST_F(FeaturePanelsTest, TheBoxPaysTheAmountItShowsAtBothEnds) {
+    m_Options.isEnglish = true;
+    Boot(R"({"passDay": 0, "TreasureBoxCount": 13, "DiamondCount": 70})");
+    int diamonds = 70;
+    int boxes = 13;
+    for (const int wanted : {10000, 19999}) {
+        RigDraws([wanted] { return RandomHelper::Range(10000, 20000) == wanted; });
+        Do("tap GamingPanel m_GiftBoxBtn\n until TreasureBoxPanel\n wait 0.5\n expect /banner == true");
+        const std::string amount = std::to_string(wanted);
+        ExpectLines("TreasureBoxPanel",
+                    {{"Frame/Content/Amount", "<sprite=0> +" + amount},
+                     {"Frame/Content/Count", "Chests left today: " + std::to_string(boxes)},
+                     {"Frame/Content/Get/Row/Icon"}},
+                    {});
+        const std::string reward = Members(R"({"item_id": "Freereward", "reward": )" + amount + ".0}");
+        EXPECT_EQ(Last("w_adscene_show"), reward);
+        Do("tap TreasureBoxPanel m_GetBtn\n ad finish");
+        EXPECT_EQ(TextOf(UIID::TreasureBoxPanel, "m_CountTex"), "Daylimit: " + std::to_string(--boxes));
+        EXPECT_EQ(Last("w_adreward_click"), reward);
+        EXPECT_EQ(Last("w_ad_reward"), reward);
+        TakeReward();
+        diamonds += wanted;
+        EXPECT_EQ(data().DiamondCount, diamonds);
+        EXPECT_EQ(data().TreasureBoxCount, boxes);
+        EXPECT_EQ(Last("w_tool_acquired"),
+                  Members(R"({"item_type": "Diamond", "value": )" + amount +
+                          ".0, \"amount\": " + std::to_string(diamonds) + R"(.0, "source": "TreasureBox"})"));
+        Do("expect /banner == false");
+    }
+}
+
+// Each piece is numbered one up from its index until it is found; the ad tip shows from the tenth gain on.
+TEST_F(FeaturePanelsTest, ThePhoneShowsWhichPiecesAreFound) {
+    Json pieces = Json::Array{};
+    for (int i = 0; i < 36; ++i) pieces.Add(i == 3 ? 3 : i == 31 ? 2 : 0);
+    Json left = Json::Array{};
+    for (int i = 0; i < 36; ++i) {
+        if (i != 3 && i != 31) left.Add(i);
+    }
+    Boot(R"({"progressPhone": 2, "ClickPhoneCount": 9, "phoneList": )" + pieces.Dump() + R"(, "PhoneTenTiemsList": )" +
+         left.Dump() + "}");
+    Do("tap GamingPanel m_ScrapBtn\n until PhonePanel");
+    const std::string board = "Bg/Content/Board/";
+    ExpectLines("PhonePanel",
+                {{board + "Bar/Label", "2/36"},
+                 {board + "Back/Piece0/Number", "1"},
+                 {board + "Back/Piece2/Number", "3"},
+                 {board + "Back/Piece2/Cover"},
+                 {board + "Back/Piece3/Number", ""},
+                 {board + "Front/Piece18/Number", "19"},
+                 {board + "Front/Piece30/Number", "31"},
+                 {board + "Front/Piece31/Number", ""},
+                 {board + "Front/Piece35/Number", "36"}},
+                {board + "Back/Piece3/Cover", board + "Front/Piece31/Cover", "Bg/Content/Gain/Row/Icon"});
+    EXPECT_EQ(Last("w_adscene_show"), Members(R"({"item_id": "RewardPhone", "reward": 0.0})"));
+
+    // The tenth gain is still sure to be new, and turns the ad tip on.
+    RigDraws([] { return RandomHelper::Range(0, 34) == 33; });
+    Do("tap PhonePanel m_GainBtn\n wait 0.2");
+    EXPECT_EQ(Do("state")["toast"].Dump(), Json("You got piece 36!").Dump());
+    EXPECT_EQ(data().phoneList[35], 1);
+    ExpectLines("PhonePanel", {{board + "Bar/Label", "3/36"}, {"Bg/Content/Gain/Row/Icon"}}, {});
+    EXPECT_EQ(Last("w_tool_acquired"),
+              Members(R"({"item_type": "realiPhone", "value": 1.0, "amount": 3.0, "source": "gain"})"));
+}
+
+// Back to the arena, an interstitial comes when a draw from 0 to 100 reaches the remote share, 50 when no remote
+// configuration comes.
+TEST_F(FeaturePanelsTest, LeavingThePhoneShowsAnInterstitialByTheDefaultShare) {
+    Boot("{}", R"({"LocalServices": {"keyValues": {"reward_config": null}}})");
+    for (const auto& [draw, isShown] : {std::pair{50, true}, std::pair{49, false}}) {
+        Do("wait 61\n tap GamingPanel m_ScrapBtn\n until PhonePanel");
+        RigDraws([draw] { return RandomHelper::Range(0, 101) == draw; });
+        Do("tap PhonePanel m_BtnClose\n wait 0.5");
+        EXPECT_EQ(Do("state")["ad"].Dump(), isShown ? "\"interstitial\"" : "null") << draw;
+        if (isShown) Do("ad skip");
+    }
+}
+
+TEST_F(FeaturePanelsTest, ThePhoneTipTellsThePiecesFound) {
+    Boot(R"({"progressPhone": 7})");
+    UIMgr::S()->OpenPanel(UIID::PhoneRewardTipPanel);
+    Do("until PhoneRewardTipPanel");
+    EXPECT_EQ(TextOf(UIID::PhoneRewardTipPanel, "m_DescTex"),
+              "Collect all <color=#e8307f>36 pieces</color> to complete the phone puzzle!");
+    EXPECT_EQ(TextOf(UIID::PhoneRewardTipPanel, "m_SliderTex"), "7/36");
+}
+
+// Each switch shows its own state, read back from the sound settings when the popup opens again.
+TEST_F(FeaturePanelsTest, TheSettingsShowEachSwitchAsItIs) {
+    Boot();
+    const auto expectSwitches = [this](bool music, bool sound) {
+        Do("tap GamingPanel m_SettingBtn\n until SettingPanel");
+        const auto path = [](std::string_view name, bool on) {
+            return "Frame/Content/" + std::string(name) + "/Switch/" + (on ? "On" : "Off");
+        };
+        ExpectLines("SettingPanel", {{path("Music", music)}, {path("Sound", sound)}},
+                    {path("Music", !music), path("Sound", !sound)});
+    };
+    expectSwitches(true, true);
+    Do("tap SettingPanel m_MusicBtn\n tap SettingPanel m_BtnClose\n until-closed SettingPanel");
+    expectSwitches(false, true);
+    Do("tap SettingPanel m_SoundBtn\n tap SettingPanel m_MusicBtn\n tap SettingPanel m_BtnClose\n "
+       "until-closed SettingPanel");
+    expectSwitches(true, false);
+}
+
+// A star lights itself and those before it.
+TEST_F(FeaturePanelsTest, AStarLightsTheStarsUpToItself) {
+    Boot();
+    UIMgr::S()->OpenPanel(UIID::RatePanel);
+    Do("until RatePanel");
+    for (const int pressed : {3, 1}) {
+        Do("tap RatePanel Star" + std::to_string(pressed));
+        for (int star = 1; star <= 5; ++star) {
+            EXPECT_EQ(Sprite(Target(UIID::RatePanel, "Star" + std::to_string(star))),
+                      star <= pressed ? "dianping_star_1" : "dianping_star_2")
+                << "star " << star << " after " << pressed;
+        }
+    }
+}
+
+// Each step of the skin guide says its own words as the player is led through it.
+TEST_F(FeaturePanelsTest, EachGuideStepSaysItsOwnWords) {
+    Boot("{}", R"({"LocalServices": {"mediaSource": "googleadwords_int"}})");
+    const std::vector<std::pair<std::string, std::string>> steps{
+        {"", "Merges earn you <color=#e8307f>diamonds</color>.\nTap here to see what they buy!"},
+        {"tap GamingPanel m_DiamondBtn\n until MobDiamondWithdrawPanel",
+         "Each game has its own <color=#e8307f>skins</color>.\nTap to go on."},
+        {"tap MobDiamondWithdrawPanel GudieBtn1", "Fill the bar with diamonds to claim a pretend skin.\nTap to go on."},
+        {"tap MobDiamondWithdrawPanel GudieBtn2", "Now back to the game!"},
+        {"tap MobDiamondWithdrawPanel ClosButton",
+         "The <color=#e8307f>chest</color> holds more rewards. Take a look!"}};
+    Do("until SkinSelectPanel\n tap SkinSelectPanel m_BtnClose");
+    for (const auto& [tap, words] : steps) {
+        Do(tap + "\n until MyGuidePanel\n wait 0.3");
+        EXPECT_EQ(TextOf(UIID::MyGuidePanel, "m_TxtContent"), words);
+        EXPECT_TRUE(Target(UIID::MyGuidePanel, "m_TalkObj").activeInHierarchy());
+        EXPECT_TRUE(Target(UIID::MyGuidePanel, "m_BgObj").activeInHierarchy());
+    }
+}
+
+}  // namespace
+}  // namespace Tallowin::Game
