@@ -346,6 +346,17 @@ TEST_P(WalletScreensTest, APaidDayCountsDownToMidnight) {
               InLanguage("That's all for today.\nCome back tomorrow!", "Por hoje é só. Volte amanhã!"));
 }
 
+TEST_P(WalletScreensTest, WithoutARemoteLadderTheLaterDaysNeed15And30Videos) {
+    Boot(R"({"AbRewardType": 3, "passDay": 0, "CashWithDrawData": {"TaskDay": 5, "AchieveCount": 16, "GettedIndex": 1,
+             "isShowGuide": true}})",
+         R"({"LocalServices": {"keyValues": {"reward_config": null}}})");
+    Do("wait 0.5\ntap GamingPanel m_PicpayBtn\nuntil TaskWithDrawPanel");
+    ExpectLines("TaskWithDrawPanel", {
+                                         {"Bg/Content/Items/Daily/Item/Lines/Step", "Draw 2", "Sorteio 2"},
+                                         {"Bg/Content/Items/Daily/Item/Lines/Ads/Bar/Label", "16/30"},
+                                     });
+}
+
 TEST_P(WalletScreensTest, TheTipNamesTheFirstStepOfTheFirstDay) {
     Boot(R"({"AbRewardType": 3})", kWalletLadder);
     Do("wait 0.5");
