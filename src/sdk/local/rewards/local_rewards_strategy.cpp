@@ -1,4 +1,5 @@
 #include "platform/find.h"
+#include "sdk/local/journal.h"
 #include "sdk/local/rewards/rewards_server.h"
 #include "sdk/local/rewards/strategy_rules.h"
 
@@ -38,6 +39,17 @@ public:
         Ask(reply, &StrategyRules::Withdraw, taskId, std::string());
     }
     void GlobalWithdraw(std::string taskId, GlobalWithdrawInfo info, Reply<AssetStocks> reply) override {
+        // The service reads only some of the payee's fields; the journal keeps all that it was given.
+        Journal::Record("rewards", "global_withdraw",
+                        {{"taskId", taskId},
+                         {"payeeAccount", info.payeeAccount},
+                         {"walletChannel", info.walletChannel},
+                         {"payeeName", info.payeeName},
+                         {"payeeFirstName", info.payeeFirstName},
+                         {"payeeMiddleName", info.payeeMiddleName},
+                         {"payeeLastName", info.payeeLastName},
+                         {"extendedInfo", info.extendedInfo},
+                         {"payRemark", info.payRemark}});
         Ask(reply, &StrategyRules::WithdrawToWallet, taskId, info);
     }
 
