@@ -17,9 +17,8 @@ protected:
     void Request(std::string_view placement) {
         AdDisplayer::Builder()
             .SetPlacementID(placement)
-            .SetOnAdShowResultCallback([this](bool shown, bool, bool, const std::string&, const std::string&) {
-                m_Shown += shown;
-            })
+            .SetOnAdShowResultCallback(
+                [this](bool shown, bool, bool, const std::string&, const std::string&) { m_Shown += shown; })
             .Show();
         RunFrames(2);
     }
