@@ -82,10 +82,15 @@ TEST_F(AdPacing, TheIntervalAndTheGradeFollowTheWeights) {
 
 TEST_F(AdPacing, EveryTenthImpressionOfAnInterfaceIsReported) {
     StartServices();
-    Preferences::SetInt("Reward0", 8);
-    for (int i = 0; i < 3; ++i) AdAnalysisMgr::S()->RecordAdReward("Reward0");
-    EXPECT_THAT(Testing::ReportedEvents(), Contains(StartsWith("RewardCount")).Times(1));
-    EXPECT_THAT(Testing::ReportedEvents(), Contains("RewardCount:Reward0-10"));
+    Preferences::SetInt("Reward0", 3);
+    for (int i = 0; i < 18; ++i) AdAnalysisMgr::S()->RecordAdReward("Reward0");
+    AdAnalysisMgr::S()->RecordAdReward("Inter0");
+    std::vector<std::string> reports;
+    std::ranges::copy_if(Testing::ReportedEvents(), std::back_inserter(reports),
+                         [](const std::string& event) { return event.starts_with("RewardCount"); });
+    EXPECT_THAT(reports, testing::ElementsAre("RewardCount:Reward0-10", "RewardCount:Reward0-20"));
+    EXPECT_EQ(Preferences::GetInt("Reward0"), 21);
+    EXPECT_EQ(Preferences::GetInt("Inter0"), 1);
 }
 
 }  // namespace

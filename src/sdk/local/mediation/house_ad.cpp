@@ -13,11 +13,6 @@ namespace Sdk {
 
 using namespace Engine;
 
-constexpr std::array<std::string_view, 13> EnumNames(InteractiveArea) {
-    return {"RootLayout", "Store",        "RatingText", "Icon",       "MediaView", "Price",    "SubTitle",
-            "Title",      "CallToAction", "AdChoices",  "Advertiser", "Body",      "RatingBar"};
-}
-
 std::span<const Creative> HouseCreatives() {
     static constexpr Creative kCreatives[] = {
         {"Star Hopper", "HouseAd_Pitch_1", "house_ad_1", "game_icon_1"},

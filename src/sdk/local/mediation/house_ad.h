@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <span>
+#include <string_view>
 
 #include "engine/scene/component.h"
 #include "sdk/mediation/mediation.h"
@@ -22,6 +24,12 @@ struct Creative {
 };
 
 std::span<const Creative> HouseCreatives();
+
+/// As templates and the journal spell them.
+constexpr std::array<std::string_view, 13> EnumNames(InteractiveArea) {
+    return {"RootLayout", "Store",        "RatingText", "Icon",       "MediaView", "Price",    "SubTitle",
+            "Title",      "CallToAction", "AdChoices",  "Advertiser", "Body",      "RatingBar"};
+}
 
 /// A house ad on the screen, in whichever shape its template gives it.
 class HouseAd : public Engine::Component {

@@ -3,6 +3,7 @@
 #include "engine/scene/node.h"
 #include "engine/scene/time.h"
 #include "sdk/local/answers.h"
+#include "sdk/local/journal.h"
 #include "sdk/local/local_services.h"
 #include "sdk/local/mediation/house_ad_screen.h"
 #include "sdk/local/mediation/house_ad_stage.h"
@@ -18,6 +19,26 @@ constexpr double kLeastViewSeconds = 5;
 constexpr int kNotInitialisedCode = 1;
 constexpr int kNoFillCode = 3;
 
+using Platform::Json;
+
+constexpr std::string_view kFormatNames[] = {"Unknown", "Banner",        "Interstitial", "Native",  "RewardedVideo",
+                                             "MixView", "MixFullScreen", "Splash",       "FeedList"};
+/// From `AdAnchor::Custom`, which is -1.
+constexpr std::string_view kAnchorNames[] = {"Custom",   "Top",        "Bottom",      "TopLeft",
+                                             "TopRight", "BottomLeft", "BottomRight", "Center"};
+
+std::string_view NameOf(AdFormat format) {
+    return kFormatNames[static_cast<int>(format)];
+}
+
+std::string_view NameOf(AdAnchor anchor) {
+    return kAnchorNames[static_cast<int>(anchor) + 1];
+}
+
+Json Pair(Engine::Vec2 value) {
+    return Json::Array{value.x, value.y};
+}
+
 }  // namespace
 
 LocalAd::LocalAd(LocalMediation& mediation, LineItem lineItem)
@@ -25,9 +46,15 @@ LocalAd::LocalAd(LocalMediation& mediation, LineItem lineItem)
 
 LocalAd::~LocalAd() {
     RemoveView();
+    if (m_Mediation) Request("destroy");
 }
 
 void LocalAd::Load() {
+    Request("load", {{"format", NameOf(format())}});
+    StartLoad();
+}
+
+void LocalAd::StartLoad() {
     if (std::exchange(m_IsLoading, true)) return;
     m_Retry.End();
     Raise(AdEvent::Requested);
@@ -44,7 +71,26 @@ void LocalAd::FinishLoad() {
     }
     Raise(AdEvent::FailedToLoad,
           isInitialised ? AdError{kNoFillCode, "No Fill"} : AdError{kNotInitialisedCode, "Not Initialised"});
-    Answers::Post({&m_Retry, [this] { Load(); }}, kRetrySeconds);
+    Answers::Post({&m_Retry, [this] { StartLoad(); }}, kRetrySeconds);
+}
+
+void LocalAd::Request(std::string_view call, Json::Object params) const {
+    params.insert(params.begin(), {"unit", m_LineItem.adUnitId});
+    Journal::Record(LocalMediation::kName, call, std::move(params));
+}
+
+Json::Object LocalAd::ShowParams(std::string_view sceneId) const {
+    Json::Object params{{"scene", sceneId}};
+    if (!m_Layout.name.empty() || !m_Layout.interactiveAreas.empty()) {
+        Json::Array areas;
+        for (const InteractiveArea area : m_Layout.interactiveAreas)
+            areas.emplace_back(EnumNames(area)[static_cast<int>(area)]);
+        params.emplace_back("layout", m_Layout.name);
+        params.emplace_back("areas", std::move(areas));
+    }
+    if (m_Orientation)
+        params.emplace_back("orientation", *m_Orientation == AdOrientation::Portrait ? "Portrait" : "Landscape");
+    return params;
 }
 
 void LocalAd::Raise(AdEvent event, AdError error) {
@@ -75,6 +121,7 @@ void LocalAd::RemoveView() {
 }
 
 void LocalFullScreenAd::Show(std::string_view sceneId) {
+    Request("show", ShowParams(sceneId));
     Raise(AdEvent::ShowCalled);
     if (!isReady()) return;
     m_IsLoaded = false;
@@ -100,10 +147,11 @@ void LocalFullScreenAd::OnRaise(AdEvent event) {
     if (event != AdEvent::Closed) return;
     // Not earlier, so that the game is never touchable while it believes the ad to be showing.
     RemoveView();
-    if (format() != AdFormat::Splash) Load();
+    if (format() != AdFormat::Splash) StartLoad();
 }
 
 void LocalViewAd::Show(std::string_view sceneId) {
+    Request("show", ShowParams(sceneId));
     Raise(AdEvent::ShowCalled);
     m_SceneId = sceneId;
     m_IsWanted = true;
@@ -111,6 +159,7 @@ void LocalViewAd::Show(std::string_view sceneId) {
 }
 
 void LocalViewAd::Hide() {
+    Request("hide");
     m_IsWanted = false;
     RemoveView();
 }
@@ -119,6 +168,13 @@ void LocalViewAd::SetPosition(AdAnchor anchor, Engine::Vec2 offset) {
     m_Anchor = anchor;
     m_Offset = offset;
     if (m_View) HouseAdStage::Place(*m_View, m_Anchor, m_Offset, m_Size);
+}
+
+Json::Object LocalViewAd::ShowParams(std::string_view sceneId) const {
+    Json::Object params = LocalAd::ShowParams(sceneId);
+    params.insert(params.begin() + 1,
+                  {{"anchor", NameOf(m_Anchor)}, {"offset", Pair(m_Offset)}, {"size", Pair(m_Size)}});
+    return params;
 }
 
 void LocalViewAd::OnLoaded() {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <deque>
+#include <optional>
 
 #include "engine/base/ref.h"
+#include "platform/json.h"
 #include "sdk/local/mediation/house_ad.h"
 
 namespace Sdk {
@@ -10,6 +12,7 @@ namespace Sdk {
 class LocalMediation;
 
 /// What the local ads of every format share: loading, and telling of events one a frame, in the order they happened.
+/// Each call of the ad system is written to the journal with what it gave, as a network would receive it.
 class LocalAd : public Ad {
 public:
     static constexpr float kLoadSeconds = 0.3f;
@@ -25,8 +28,8 @@ public:
     void SetPosition(AdAnchor, Engine::Vec2) override {}
     void SetSize(Engine::Vec2) override {}
     void SetLayout(NativeLayout layout) override { m_Layout = std::move(layout); }
-    /// The house ads are upright whatever is asked, as the screen is.
-    void SetOrientation(AdOrientation) override {}
+    /// The house ads are upright whatever is asked, as the screen is; the journal keeps what was asked.
+    void SetOrientation(AdOrientation orientation) override { m_Orientation = orientation; }
 
 protected:
     virtual void OnLoaded() {}
@@ -34,6 +37,10 @@ protected:
     virtual void OnRaise(AdEvent) {}
 
     AdFormat format() const { return m_LineItem.adType; }
+    /// Journals a call of the ad system, with the unit's id.
+    void Request(std::string_view call, Platform::Json::Object params = {}) const;
+    /// What a show hands over besides the scene: the layout, and what a subclass adds.
+    virtual Platform::Json::Object ShowParams(std::string_view sceneId) const;
     void Raise(AdEvent event, AdError error = {});
     /// Takes over a fresh view and puts the next creative on it.
     void Present(HouseAd& view);
@@ -43,6 +50,9 @@ protected:
     std::string m_SceneId;
     bool m_IsLoaded = false;
 
+    /// A load of the SDK's own, which no call asked for.
+    void StartLoad();
+
 private:
     void FinishLoad();
     void RaiseNext();
@@ -50,6 +60,7 @@ private:
     Engine::Ref<LocalMediation> m_Mediation;
     LineItem m_LineItem;
     NativeLayout m_Layout;
+    std::optional<AdOrientation> m_Orientation;
     std::deque<AdEventArgs> m_PendingEvents;
     /// Owns the wait after a failure.
     Engine::Lifetime m_Retry;
@@ -63,7 +74,8 @@ public:
 
     bool isReady() const override { return (m_IsLoaded || format() == AdFormat::Splash) && !m_View.Get(); }
     void Show(std::string_view sceneId) override;
-    void Hide() override {}
+    /// Only journals: the user closes a full-screen ad.
+    void Hide() override { Request("hide"); }
 
 private:
     void OnRaise(AdEvent event) override;
@@ -80,6 +92,7 @@ public:
     void SetSize(Engine::Vec2 size) override { m_Size = size; }
 
 private:
+    Platform::Json::Object ShowParams(std::string_view sceneId) const override;
     void OnLoaded() override;
     void Appear();
 

@@ -29,8 +29,9 @@ std::string_view JournalName(AdEvent event) {
 
 }  // namespace
 
-void LocalMediation::Init(std::string_view /*appId*/) {
-    if (!std::exchange(m_IsInitialised, true)) Journal::Record(kName, "init", {{"consent", m_HasConsent}});
+void LocalMediation::Init(std::string_view appId) {
+    if (std::exchange(m_IsInitialised, true)) return;
+    Journal::Record(kName, "init", {{"appId", appId}, {"consent", m_HasConsent}, {"log", m_IsLogEnabled}});
 }
 
 std::unique_ptr<Ad> LocalMediation::CreateAd(AdFormat format, std::string_view unitId) {

@@ -1,0 +1,201 @@
+#include <algorithm>
+
+#include "ads/ad_calls.h"
+#include "ads/interfaces/ad_mix_ad_interface.h"
+#include "core/device/display_metrics_util.h"
+#include "engine/render/screen.h"
+#include "platform/files/file.h"
+#include "platform/text/strings.h"
+#include "resources/tables/framework/ad_placement_table.h"
+#include "sdk/local/journal.h"
+#include "support/ads/ads_test.h"
+#include "support/resources/table_text.h"
+
+// What the ad system sends out, flow by flow: the analytics events of the ad Parts with their labels or members, and
+// every call that reaches the ad network, in the order in which they leave.
+namespace Dorvi {
+namespace {
+
+using Platform::Json;
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::UnorderedElementsAre;
+
+/// The analytics events that the ad system reports, by name.
+constexpr std::string_view kAdEvents[] = {"c_ads_reward_click",
+                                          "c_ads_inter_cilck",
+                                          "c_rewardvido_ready",
+                                          "c_ads_reward_ready",
+                                          "c_inter_ready",
+                                          "c_ads_inter_ready",
+                                          "c_ads_reward_succeed",
+                                          "c_ads_inter_success",
+                                          "ShowAD",
+                                          "ad_button_click",
+                                          "ad_show",
+                                          "ad_imp",
+                                          "ADShow",
+                                          "IPU_RewardVideo",
+                                          "IPU_Interstitial",
+                                          "IPU_MixView",
+                                          "Impression_Video",
+                                          "Impression_Inter",
+                                          "Impression_MixView",
+                                          "User_Grade",
+                                          "RewardCount",
+                                          "InterfaceClickCount",
+                                          "InterfaceInitFailed",
+                                          "RepeatTid"};
+
+class AdPeers : public Testing::AdsTest {
+protected:
+    AdPeers() {
+        CustomExtensions::SetAdCommonCallback([] {});
+    }
+
+    /// Since the last call: "EVENT LABEL" or "EVENT {members}" of each ad event, as the analytics SDK that keeps
+    /// labels as they are got it, and "> CALL {fields}" of each call or event of the ad network. Loads, which the
+    /// waterfall starts on its own clock, are left out unless asked for.
+    std::vector<std::string> Outgoing(bool withLoads = false) {
+        std::vector<std::string> lines;
+        const std::string text = Platform::ReadFile(Sdk::Journal::path()).value_or("");
+        for (const std::string& line : Platform::Split(text, '\n')) {
+            if (line.empty()) continue;
+            const Json entry = Json::Parse(line);
+            const std::string sdk = entry["sdk"].AsString(), event = entry["event"].AsString();
+            const Json& params = entry["params"];
+            if (sdk == "mediation" && (withLoads || event != "load")) {
+                lines.push_back("> " + event + " " + params.Dump());
+            } else if (sdk == "rangers" && std::ranges::find(kAdEvents, event) != std::end(kAdEvents)) {
+                const bool hasLabel = params.isObject() && !params["label"].isNull();
+                lines.push_back(event + " " + (hasLabel ? params["label"].AsString() : params.Dump()));
+            }
+        }
+        Testing::ClearJournal();
+        return lines;
+    }
+
+    void Play(std::string_view tag, std::string_view inter, std::string_view placement) {
+        CustomExtensions::PlayAd(
+            tag, [this](bool) { ++m_Paid; }, inter, placement);
+        RunFrames(3);
+    }
+
+    int m_Paid = 0;
+};
+
+TEST_F(AdPeers, AtStartTheNetworkHearsTheAppIdAndConsentAndEachFullScreenSlotLoadsItsBestUnit) {
+    SDKConfig::S()->adsConfig.taurusXAdAdsConfig.appIDAndroid = "tallowin-android-7";
+    StartServices();
+    RunSeconds(3.5);
+    const std::vector<std::string> out = Outgoing(true);
+    ASSERT_GE(out.size(), 5u);
+    // The banner slot reports nothing; the readiness query of the first tick makes the pacing, which grades the user.
+    EXPECT_THAT(
+        std::vector(out.begin(), out.begin() + 5),
+        ElementsAre(R"(> init {"appId":"tallowin-android-7","consent":true,"log":true})", "IPU_RewardVideo INIT_0",
+                    "IPU_Interstitial INIT_0", "IPU_MixView INIT_0", "User_Grade User_Grade10_0"));
+    EXPECT_THAT(std::vector(out.begin() + 5, out.end()),
+                UnorderedElementsAre(R"(> load {"unit":"house-reward-high","format":"RewardedVideo"})",
+                                     R"(> load {"unit":"house-inter-high","format":"Interstitial"})",
+                                     R"(> load {"unit":"house-mix-view","format":"MixView"})"));
+    RunSeconds(9);
+    EXPECT_THAT(Outgoing(true), IsEmpty()) << "nothing loads below a loaded unit";
+}
+
+TEST_F(AdPeers, ATaggedVideoGoesOutUnderItsSceneAndIsReportedAtEachStep) {
+    TDAdSceneConfigTable::Parse(Testing::TableText("Id,SceneId", {"TapTurntable,wheel_spin"}));
+    StartWithAdsReady();
+    Outgoing();
+    Play("TapTurntable", kRewardInterface, kRewardPlacement);
+    EXPECT_THAT(Outgoing(),
+                ElementsAre("c_ads_reward_click TapTurntable", "c_rewardvido_ready TapTurntable",
+                            "c_ads_reward_ready TapTurntable", "ShowAD TapTurntable-request",
+                            R"(ad_button_click {"ad_position":"TapTurntable"})",
+                            R"(> show {"unit":"house-reward-high","scene":"wheel_spin"})", "ShowAD TapTurntable-0",
+                            R"(ad_show {"ad_position":"TapTurntable","is_success":"success"})",
+                            R"(> shown {"unit":"house-reward-high","scene":"wheel_spin"})",
+                            R"(ad_imp {"ad_type":"RewardedVideo","ecpm":12.0})"));
+    FinishAd();
+    // The impression is counted at the close, and the success only once the display has closed.
+    EXPECT_THAT(Outgoing(),
+                ElementsAre(R"(> rewarded {"unit":"house-reward-high","scene":"wheel_spin"})",
+                            R"(> closed {"unit":"house-reward-high","scene":"wheel_spin"})", "IPU_RewardVideo IPU_0",
+                            "Impression_Video zasdk", "c_ads_reward_succeed TapTurntable"));
+    EXPECT_EQ(m_Paid, 1);
+}
+
+TEST_F(AdPeers, ATaggedInterstitialIsReportedUnderItsOwnNamesAndCountsAsAnImpressionWhenSkipped) {
+    StartWithAdsReady();
+    Outgoing();
+    Play("FromPhoneBackToMain", kInterInterface, kInterPlacement);
+    SkipAd();
+    EXPECT_THAT(Outgoing(), ElementsAre("c_ads_inter_cilck FromPhoneBackToMain", "c_inter_ready FromPhoneBackToMain",
+                                        "c_ads_inter_ready FromPhoneBackToMain", "ShowAD FromPhoneBackToMain-request",
+                                        R"(ad_button_click {"ad_position":"FromPhoneBackToMain"})",
+                                        R"(> show {"unit":"house-inter-high","scene":"FromPhoneBackToMain"})",
+                                        "ShowAD FromPhoneBackToMain-0",
+                                        R"(ad_show {"ad_position":"FromPhoneBackToMain","is_success":"success"})",
+                                        R"(> shown {"unit":"house-inter-high","scene":"FromPhoneBackToMain"})",
+                                        R"(ad_imp {"ad_type":"Interstitial","ecpm":8.0})",
+                                        R"(> closed {"unit":"house-inter-high","scene":"FromPhoneBackToMain"})",
+                                        "IPU_Interstitial IPU_0", "Impression_Inter zasdk",
+                                        "c_ads_inter_success FromPhoneBackToMain"));
+    EXPECT_EQ(m_Paid, 1);
+}
+
+TEST_F(AdPeers, AnUntaggedVideoLeftEarlyIsNeitherAnImpressionNorASuccess) {
+    StartWithAdsReady();
+    Outgoing();
+    Play("", kRewardInterface, kRewardPlacement);
+    SkipAd();
+    EXPECT_THAT(Outgoing(), ElementsAre("c_ads_reward_click ", "c_rewardvido_ready ", "c_ads_reward_ready ",
+                                        R"(> show {"unit":"house-reward-high","scene":""})",
+                                        R"(> shown {"unit":"house-reward-high","scene":""})",
+                                        R"(ad_imp {"ad_type":"RewardedVideo","ecpm":12.0})",
+                                        R"(> closed {"unit":"house-reward-high","scene":""})"));
+    EXPECT_EQ(m_Paid, 0);
+}
+
+TEST_F(AdPeers, TheBottomBannerAsksForAStandardBannerAtTheBottomEdgeAndIsHiddenByName) {
+    StartWithAdsReady();
+    Outgoing(true);
+    ads().ShowBannerAd(kBannerPlacement, AdSize::Banner, AdPosition::Bottom);
+    RunSeconds(1);
+    // A refresh follows the first show at once; the network's tracker reports the impression, not the handler.
+    EXPECT_THAT(
+        Outgoing(true),
+        ElementsAre(R"(> load {"unit":"house-banner-high","format":"Banner"})",
+                    R"(> show {"unit":"house-banner-high","scene":"","anchor":"Bottom","offset":[0.0,0.0],)"
+                    R"("size":[320.0,50.0]})",
+                    R"(> load {"unit":"house-banner-high","format":"Banner"})",
+                    R"(> shown {"unit":"house-banner-high","scene":""})", R"(ad_imp {"ad_type":"Banner","ecpm":0.5})"));
+    ads().HideBannerAd(kBannerPlacement);
+    EXPECT_THAT(Outgoing(true), ElementsAre(R"(> hide {"unit":"house-banner-high"})"));
+}
+
+TEST_F(AdPeers, AMixedViewTakesItsLayoutFromItsTableRowAndCountsAnImpressionWhenItOpens) {
+    StartWithAdsReady();
+    auto& mix = dynamic_cast<AdMixAdInterface&>(*ads().GetAdInterface("MixView0"));
+    mix.SetAdSceneId("PopMixView");
+    Outgoing();
+    ASSERT_TRUE(mix.ShowAd(""));
+    RunFrames(3);
+    const std::vector<std::string> out = Outgoing();
+    ASSERT_EQ(out.size(), 4u);
+    EXPECT_THAT(std::vector(out.begin() + 1, out.end()),
+                ElementsAre(R"(> shown {"unit":"house-mix-view","scene":"PopMixView"})",
+                            R"(ad_imp {"ad_type":"MixView","ecpm":2.0})", "IPU_MixView IPU_0"));
+    // "Ratio" 0.6 of the screen's width and 560 pixels high, both handed over in dp.
+    const auto dp = [](double pixels) { return std::trunc(pixels) * 160 / DisplayMetricsUtil::GetDPI(); };
+    const Json show = Json::Parse(out[0].substr(std::string_view("> show ").size()));
+    EXPECT_EQ(show["unit"].AsString(), "house-mix-view");
+    EXPECT_EQ(show["scene"].AsString(), "PopMixView");
+    EXPECT_EQ(show["layout"].AsString(), "large1");
+    EXPECT_EQ(show["areas"].Dump(), R"(["MediaView","Icon","Title","CallToAction"])");
+    EXPECT_NEAR(show["size"].AsArray().at(0).AsFloat(), dp(0.6 * Engine::Screen::width()), 1);
+    EXPECT_NEAR(show["size"].AsArray().at(1).AsFloat(), dp(560), 1);
+}
+
+}  // namespace
+}  // namespace Dorvi
