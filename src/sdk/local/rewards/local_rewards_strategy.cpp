@@ -1,4 +1,5 @@
 #include "platform/find.h"
+#include "sdk/local/rewards/request_journal.h"
 #include "sdk/local/rewards/rewards_server.h"
 #include "sdk/local/rewards/strategy_rules.h"
 
@@ -13,6 +14,9 @@ public:
     void QueryAssetInfo(Reply<AssetInfo> reply) override { Ask(reply, &StrategyRules::Assets); }
 
     void DoMission(std::string taskId, std::optional<double> amount, Reply<MissionResult> reply) override {
+        RecordRequest("DoMission", {{"strategyId", m_Id},
+                                    {"taskId", taskId},
+                                    {"amount", amount ? Platform::Json(*amount) : Platform::Json()}});
         Ask(reply, &StrategyRules::DoMission, taskId, amount);
     }
     void DoCustomRulesMission(std::string taskId, std::string tid, Reply<MissionResult> reply) override {
@@ -34,10 +38,23 @@ public:
     void WithdrawNew(std::string taskId, AccountHolder holder, Reply<AssetStocks> reply) override {
         Ask(reply, &StrategyRules::WithdrawTo, taskId, holder);
     }
-    void GeneralWithdraw(std::string taskId, RewardsParams /*params*/, Reply<AssetStocks> reply) override {
+    void GeneralWithdraw(std::string taskId, RewardsParams params, Reply<AssetStocks> reply) override {
+        Platform::Json::Object given;
+        for (const auto& [key, value] : params) given.emplace_back(key, value);
+        RecordRequest("GeneralWithdraw", {{"strategyId", m_Id}, {"taskId", taskId}, {"params", std::move(given)}});
         Ask(reply, &StrategyRules::Withdraw, taskId, std::string());
     }
     void GlobalWithdraw(std::string taskId, GlobalWithdrawInfo info, Reply<AssetStocks> reply) override {
+        RecordRequest("GlobalWithdraw", {{"strategyId", m_Id},
+                                         {"taskId", taskId},
+                                         {"payeeAccount", info.payeeAccount},
+                                         {"walletChannel", info.walletChannel},
+                                         {"payeeName", info.payeeName},
+                                         {"payeeFirstName", info.payeeFirstName},
+                                         {"payeeMiddleName", info.payeeMiddleName},
+                                         {"payeeLastName", info.payeeLastName},
+                                         {"extendedInfo", info.extendedInfo},
+                                         {"payRemark", info.payRemark}});
         Ask(reply, &StrategyRules::WithdrawToWallet, taskId, info);
     }
 
