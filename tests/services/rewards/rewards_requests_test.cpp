@@ -32,9 +32,9 @@ protected:
 
 TEST_F(RewardsRequestsTest, TheStartAndTheVisitorLoginNameTheApplicationAndNoSource) {
     EXPECT_EQ(LastRecorded("rewards", "init"), R"({"testMode":false,"platformId":"platform-3","appId":"app-7"})");
-    EXPECT_EQ(LastRecorded("rewards", "RegisterVisitor"), "{}");
+    EXPECT_EQ(LastRecorded("rewards", "register_visitor"), "{}");
     EXPECT_EQ(LastRecorded("rewards_chat", "interval"), R"({"seconds":25})");
-    EXPECT_EQ(LastRecorded("rewards", "BindInviter"), R"({"inviterUid":"friend-4"})");
+    EXPECT_EQ(LastRecorded("rewards", "bind_inviter"), R"({"inviterUid":"friend-4"})");
     EXPECT_EQ(LastRecorded("rangers", "w_log_in"), R"({"type":"visitor","description":"","result":"1"})");
     for (const char* sdk : {"appsflyer", "embed"}) {
         EXPECT_EQ(LastRecorded(sdk, "user"), Json(Json::Object{{"id", ox().userInfo().id}}).Dump()) << sdk;
@@ -43,12 +43,12 @@ TEST_F(RewardsRequestsTest, TheStartAndTheVisitorLoginNameTheApplicationAndNoSou
 
 TEST_F(RewardsRequestsTest, MissionsAndTheGlobalWithdrawalCarryEveryField) {
     Send<Sdk::MissionResult>([&](auto done) { ox().DoVariableMission("drawp", 10, done); });
-    EXPECT_EQ(LastRecorded("rewards", "DoMission"), R"({"strategyId":0,"taskId":"drawp","amount":10.0})");
+    EXPECT_EQ(LastRecorded("rewards", "do_mission"), R"({"strategyId":0,"taskId":"drawp","amount":10.0})");
     Send<Sdk::MissionResult>([&](auto done) { ox().DoMission("coins", done); });
-    EXPECT_EQ(LastRecorded("rewards", "DoMission"), R"({"strategyId":0,"taskId":"coins","amount":null})");
+    EXPECT_EQ(LastRecorded("rewards", "do_mission"), R"({"strategyId":0,"taskId":"coins","amount":null})");
 
     Send<bool>([&](auto done) { ox().BindWallet("ps", "wallet-5", done); });
-    EXPECT_EQ(LastRecorded("rewards", "BindWallet"), R"({"type":"ps","walletInfo":"wallet-5"})");
+    EXPECT_EQ(LastRecorded("rewards", "bind_wallet"), R"({"type":"ps","walletInfo":"wallet-5"})");
     EXPECT_EQ(LastRecorded("rangers", "w_sign_up"), R"({"type":"BindWallet","result":"1","description":""})");
 
     const std::string id = ox().userInfo().id;
@@ -64,27 +64,23 @@ TEST_F(RewardsRequestsTest, MissionsAndTheGlobalWithdrawalCarryEveryField) {
                              .payRemark = "remark-6"},
                             done);
     });
-    EXPECT_EQ(LastRecorded("rewards", "GlobalWithdraw"), Json(Json::Object{{"strategyId", 0},
-                                                                           {"taskId", "dailydraw"},
-                                                                           {"payeeAccount", id},
-                                                                           {"walletChannel", "PS_W"},
-                                                                           {"payeeName", "name-1"},
-                                                                           {"payeeFirstName", "first-2"},
-                                                                           {"payeeMiddleName", "middle-3"},
-                                                                           {"payeeLastName", "last-4"},
-                                                                           {"extendedInfo", "info-5"},
-                                                                           {"payRemark", "remark-6"}})
-                                                             .Dump());
+    EXPECT_EQ(LastRecorded("rewards", "global_withdraw"), Json(Json::Object{{"taskId", "dailydraw"},
+                                                                            {"payeeAccount", id},
+                                                                            {"walletChannel", "PS_W"},
+                                                                            {"payeeName", "name-1"},
+                                                                            {"payeeFirstName", "first-2"},
+                                                                            {"payeeMiddleName", "middle-3"},
+                                                                            {"payeeLastName", "last-4"},
+                                                                            {"extendedInfo", "info-5"},
+                                                                            {"payRemark", "remark-6"}})
+                                                              .Dump());
     EXPECT_EQ(LastRecorded("rangers", "w_withdraw"), R"({"item_id":"dailydraw_1","value":"10"})");
 
-    Send<Sdk::AssetStocks>([&](auto done) { ox().GeneralWithdraw("large", {{"account", "a-8"}}, done); });
-    EXPECT_EQ(LastRecorded("rewards", "GeneralWithdraw"),
-              R"({"strategyId":0,"taskId":"large","params":{"account":"a-8"}})");
     ExpectError("ox_respond_failed:PiggyBankWithdraw/code:3003/msg:the piggy bank opens tomorrow");
     Send<bool>([&](auto done) { ox().PiggyBankWithdraw(1030, done); });
-    EXPECT_EQ(LastRecorded("rewards", "PiggyBankWithdraw"), R"({"piggyId":1030})");
+    EXPECT_EQ(LastRecorded("rewards", "piggy_bank_withdraw"), R"({"piggyId":1030})");
     Send<std::string>([&](auto done) { ox().GenShareUrl("https://example.org/s", {{"uid", id}}, done); });
-    EXPECT_EQ(LastRecorded("rewards", "GenShareUrl"),
+    EXPECT_EQ(LastRecorded("rewards", "gen_share_url"),
               Json(Json::Object{{"shareUrl", "https://example.org/s"}, {"params", Json::Object{{"uid", id}}}}).Dump());
 }
 

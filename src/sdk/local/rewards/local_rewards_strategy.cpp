@@ -1,5 +1,5 @@
 #include "platform/find.h"
-#include "sdk/local/rewards/request_journal.h"
+#include "sdk/local/journal.h"
 #include "sdk/local/rewards/rewards_server.h"
 #include "sdk/local/rewards/strategy_rules.h"
 
@@ -14,9 +14,10 @@ public:
     void QueryAssetInfo(Reply<AssetInfo> reply) override { Ask(reply, &StrategyRules::Assets); }
 
     void DoMission(std::string taskId, std::optional<double> amount, Reply<MissionResult> reply) override {
-        RecordRequest("DoMission", {{"strategyId", m_Id},
-                                    {"taskId", taskId},
-                                    {"amount", amount ? Platform::Json(*amount) : Platform::Json()}});
+        Journal::Record("rewards", "do_mission",
+                        {{"strategyId", m_Id},
+                         {"taskId", taskId},
+                         {"amount", amount ? Platform::Json(*amount) : Platform::Json()}});
         Ask(reply, &StrategyRules::DoMission, taskId, amount);
     }
     void DoCustomRulesMission(std::string taskId, std::string tid, Reply<MissionResult> reply) override {
@@ -38,23 +39,21 @@ public:
     void WithdrawNew(std::string taskId, AccountHolder holder, Reply<AssetStocks> reply) override {
         Ask(reply, &StrategyRules::WithdrawTo, taskId, holder);
     }
-    void GeneralWithdraw(std::string taskId, RewardsParams params, Reply<AssetStocks> reply) override {
-        Platform::Json::Object given;
-        for (const auto& [key, value] : params) given.emplace_back(key, value);
-        RecordRequest("GeneralWithdraw", {{"strategyId", m_Id}, {"taskId", taskId}, {"params", std::move(given)}});
+    void GeneralWithdraw(std::string taskId, RewardsParams /*params*/, Reply<AssetStocks> reply) override {
         Ask(reply, &StrategyRules::Withdraw, taskId, std::string());
     }
     void GlobalWithdraw(std::string taskId, GlobalWithdrawInfo info, Reply<AssetStocks> reply) override {
-        RecordRequest("GlobalWithdraw", {{"strategyId", m_Id},
-                                         {"taskId", taskId},
-                                         {"payeeAccount", info.payeeAccount},
-                                         {"walletChannel", info.walletChannel},
-                                         {"payeeName", info.payeeName},
-                                         {"payeeFirstName", info.payeeFirstName},
-                                         {"payeeMiddleName", info.payeeMiddleName},
-                                         {"payeeLastName", info.payeeLastName},
-                                         {"extendedInfo", info.extendedInfo},
-                                         {"payRemark", info.payRemark}});
+        // The service reads only some of the payee's fields; the journal keeps all that it was given.
+        Journal::Record("rewards", "global_withdraw",
+                        {{"taskId", taskId},
+                         {"payeeAccount", info.payeeAccount},
+                         {"walletChannel", info.walletChannel},
+                         {"payeeName", info.payeeName},
+                         {"payeeFirstName", info.payeeFirstName},
+                         {"payeeMiddleName", info.payeeMiddleName},
+                         {"payeeLastName", info.payeeLastName},
+                         {"extendedInfo", info.extendedInfo},
+                         {"payRemark", info.payRemark}});
         Ask(reply, &StrategyRules::WithdrawToWallet, taskId, info);
     }
 

@@ -2,7 +2,6 @@
 #include "platform/time/clock.h"
 #include "sdk/local/journal.h"
 #include "sdk/local/rewards/piggy_banks.h"
-#include "sdk/local/rewards/request_journal.h"
 #include "sdk/local/rewards/rewards_server.h"
 #include "sdk/rewards/rewards_toolbox.h"
 
@@ -24,7 +23,7 @@ public:
     }
 
     void PiggyBankWithdraw(int piggyId, Reply<bool> reply) override {
-        RecordRequest("PiggyBankWithdraw", {{"piggyId", piggyId}});
+        Journal::Record("rewards", "piggy_bank_withdraw", {{"piggyId", piggyId}});
         RewardsServer::S().Serve(reply, [piggyId](RewardsLedger& ledger) {
             DrawPiggyBank(ledger.Current(), piggyId);
             return true;

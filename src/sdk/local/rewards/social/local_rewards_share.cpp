@@ -3,7 +3,6 @@
 #include "platform/qr_code.h"
 #include "sdk/local/journal.h"
 #include "sdk/local/local_services.h"
-#include "sdk/local/rewards/request_journal.h"
 #include "sdk/local/rewards/rewards_server.h"
 #include "sdk/rewards/rewards_pages.h"
 
@@ -53,7 +52,7 @@ public:
 
     void GenShareUrl(std::string shareUrl, ShareParams urlParams, Reply<std::string> reply) override {
         Platform::Json::Object given(urlParams.begin(), urlParams.end());
-        RecordRequest("GenShareUrl", {{"shareUrl", shareUrl}, {"params", std::move(given)}});
+        Journal::Record("rewards", "gen_share_url", {{"shareUrl", shareUrl}, {"params", std::move(given)}});
         RewardsServer::S().Serve(reply, [=](RewardsLedger&) { return LinkWith(shareUrl, urlParams); });
     }
 
