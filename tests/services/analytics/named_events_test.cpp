@@ -2,6 +2,7 @@
 
 #include "services/analytics/data_analysis_mgr.h"
 #include "support/services/services_test.h"
+#include "ui/tutorial/guides/guide_analytics.h"
 
 namespace Dorvi {
 namespace {
@@ -75,6 +76,15 @@ TEST_F(NamedEventsTest, EachGoesOutUnderItsNameWithItsMembersInOrderAndPassesThe
         EXPECT_EQ(Recorded("facebook", named.event).size(), 1u) << named.event;
         EXPECT_TRUE(Recorded("appsflyer", named.event).empty()) << named.event;
     }
+}
+
+TEST_F(NamedEventsTest, TheTutorialsStepsAndItsClosingWordReachTheHub) {
+    Testing::ClearJournal();
+    GuideAnalytics::customEvent("Guide", "Start_3");
+    GuideAnalytics::guideEvent(1, "finish");
+    EXPECT_THAT(Testing::ReportedEvents(), testing::ElementsAre("Guide:Start_3", "w_guide"));
+    EXPECT_EQ(Testing::LastRecorded("rangers", "w_guide"), R"({"item_id":1,"type":"finish"})");
+    EXPECT_TRUE(Recorded("appsflyer", "Guide").empty() && Recorded("appsflyer", "w_guide").empty());
 }
 
 TEST_F(NamedEventsTest, KeyBehavioursAreNumberedAroundTheReservedThird) {
