@@ -120,6 +120,7 @@ TEST_F(LocalRewardsTest, ARequestThatCannotBeStoredFailsAndChangesNothing) {
     Visit();
     {
         const Testing::FullDisk fullDisk;
+        ExpectWarning("Analytics are not being recorded");  // The journal of the request can't be written either.
         EXPECT_EQ(Earn("coins").failure, ServiceError);
     }
     EXPECT_EQ(Earn("coins").result.value().prizeTotal, 1000);

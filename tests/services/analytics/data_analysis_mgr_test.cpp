@@ -39,6 +39,39 @@ TEST_F(DataAnalysisMgrTest, LaunchEventsCountInstallDays) {
     EXPECT_THAT(Launch(32), ElementsAre("AppStart:coldLa", "Retain:32", "RetainDaily:Retain_30_30"));
 }
 
+TEST_F(DataAnalysisMgrTest, OnceOnlyVariantsKeepTheirKeysForARunAnInstallOrAnInstallDay) {
+    namespace Preferences = Platform::Preferences;
+    Launch(0);
+    Testing::ClearJournal();
+    const auto sendAll = [] {
+        hub().CustomEventSingleton("S", "a");
+        hub().CustomEventSingleton("S", "b");
+        hub().CustomEventSingleton("S");
+        hub().CustomEventLifeCircleSingle("L", "x");
+        hub().CustomEventDailySingle("D", "lab");
+        hub().CustomEventDailySingle("D", {}, true);
+        hub().CustomEventWithDate("W", "x");
+        hub().CustomEventWithDate("W");
+    };
+    sendAll();
+    sendAll();
+    EXPECT_THAT(ReportedEvents(),
+                ElementsAre("S:a", "S:b", "S", "L:x", "D:lab_0", "D:0", "W:x_0", "W:0", "W:x_0", "W:0"));
+    EXPECT_EQ(Preferences::GetInt("L"), 1);
+    EXPECT_EQ(Preferences::GetInt("Dlab", -1), 0);
+    EXPECT_EQ(Preferences::GetInt("RetainDailyRetain_0", -1), 0);
+
+    Launch(33);
+    Testing::ClearJournal();
+    hub().CustomEventLifeCircleSingle("L", "y");
+    sendAll();
+    EXPECT_THAT(ReportedEvents(), ElementsAre("S:a", "S:b", "S", "D:lab_33", "D:30", "W:x_33", "W:33"));
+    EXPECT_EQ(Preferences::GetInt("Dlab"), 33);
+    EXPECT_EQ(Preferences::GetInt("D"), 33);
+    EXPECT_EQ(Preferences::GetInt("Retain"), 33);
+    EXPECT_EQ(Preferences::GetInt("RetainDailyRetain_30"), 33);
+}
+
 TEST_F(DataAnalysisMgrTest, FiveLaunchesInADayAreReportedOnTheNext) {
     for (int i = 0; i < 4; ++i) Launch(0);
     EXPECT_THAT(Launch(1), Not(Contains("Login_Daily_Count5:1")));

@@ -1,4 +1,9 @@
+#include "sdk/attribution/attribution.h"
+
+#include "core/events/event_system.h"
+#include "platform/preferences.h"
 #include "services/attribution/apps_flyer_instance.h"
+#include "services/attribution/device_identity.h"
 #include "services/attribution/install_referrer_mgr.h"
 #include "support/services/heard_events.h"
 #include "support/services/services_test.h"
@@ -40,6 +45,28 @@ TEST_F(AttributionTest, TheFirstConversionFixesTheInstall) {
     EXPECT_EQ(fetched.count(), 1);
     EXPECT_FALSE(AppsFlyerInstance::IsNonOrganicUser());
     EXPECT_THAT(Testing::ReportedEvents(), ElementsAre("AppsFlyerTrackerExpection:non-organic"));
+}
+
+TEST_F(AttributionTest, TheSdkStartsAsItsAdapterSaysAndItsAnswerNamesTheDeviceToTheCloud) {
+    SDKConfig::S()->dataAnalysisConfig.appsflyerConfig.isDebugMode = true;
+    StartServices();
+    EXPECT_EQ(Testing::LastRecorded("appsflyer", "start"),
+              R"({"appId":"org.example.tallowin","debug":true,"collectImei":true,"collectAndroidId":true,)"
+              R"("minSecondsBetweenSessions":2})");
+    EXPECT_EQ(Platform::Preferences::GetString("AppsFlyerAttr"), "non-organic");
+    EXPECT_EQ(Platform::Preferences::GetString("AF_Media_Source"), "uncatched");
+
+    std::map<std::string, std::string> properties;
+    for (const Platform::Json& property : Testing::Recorded("firebase", "user_property")) {
+        for (const auto& [name, value] : property.AsObject()) properties[name] = value.AsString();
+    }
+    ASSERT_FALSE(Sdk::Attribution::S()->deviceId().empty());
+    ASSERT_FALSE(DeviceID::GetOpenUdid().empty());
+    EXPECT_EQ(properties["appsflyer_device_id"], Sdk::Attribution::S()->deviceId());
+    EXPECT_EQ(properties["openudid"], DeviceID::GetOpenUdid());
+
+    EventSystem::S()->Send(SDKEventID::OnInstanceIDGet, {"token-3"});
+    EXPECT_EQ(Testing::LastRecorded("firebase", "user_property"), R"({"message_token":"token-3"})");
 }
 
 }  // namespace

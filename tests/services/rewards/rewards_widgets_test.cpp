@@ -113,6 +113,13 @@ TEST_F(RewardsWidgetsTest, TheDebugPanelOpensAndEachButtonSendsItsRequest) {
     }
     Press("Referrals");
     EXPECT_FALSE(ox().chiefInfo().inviteAwardMap.empty());
+    const Sdk::UserInfo& user = ox().userInfo();
+    ASSERT_FALSE(user.deviceId.empty());
+    EXPECT_EQ(m_Log.Count(fmt::format("ox_user_info:{}/{}/False/{}/", user.name, user.deviceId, user.avatar)), 1);
+    EXPECT_EQ(Testing::Recorded("rewards", "do_mission").at(0).Dump(),
+              R"({"strategyId":0,"taskId":"drawp","amount":10.0})");
+    EXPECT_EQ(Testing::LastRecorded("rewards", "piggy_bank_withdraw"), R"({"piggyId":1030})");
+    EXPECT_EQ(Testing::LastRecorded("rewards", "gen_share_url"), R"({"shareUrl":"test","params":{"uid":"local-1"}})");
 
     const double cash = ox().GetCashCount();
     m_Log.Allow("amount");

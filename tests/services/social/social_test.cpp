@@ -101,6 +101,8 @@ TEST_F(SocialTest, ReviewsAreAskedForAtTheirFrequency) {
 }
 
 TEST_F(SocialTest, ANotificationForAnHourThatHasPassedComesTomorrow) {
+    EXPECT_EQ(LastRecorded("notifications", "channel"),
+              R"({"id":"001_","name":"GP","description":"Generic notifications","importance":4})");
     NotificationMgr::S()->SendNotification("t", "m", 9, false, 0);
     EXPECT_EQ(LastRecorded("notifications", "schedule"),
               R"({"channel":"001_","title":"t","text":"m","time":"2026-03-02 09:00:00"})");

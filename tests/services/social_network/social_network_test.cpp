@@ -92,8 +92,49 @@ TEST_F(SocialNetworkTest, ScoresAreRankedAndOnlyEverRaised) {
     EXPECT_EQ(posts.count(), 1);
     EXPECT_THAT(Ranking(), testing::ElementsAre("1 1002", "2 1000", "3 1001", "4 1003", "5 1004"));
     EXPECT_EQ(m_Network.fbUserInfoMgr().GetUserBase("1001")->userName, "AnnLee");
-    m_Clock.Advance(301);
+    m_Clock.Advance(290);
+    EXPECT_FALSE(m_Network.isRankDataNeedRefresh());
+    m_Clock.Advance(11);
     EXPECT_TRUE(m_Network.isRankDataNeedRefresh() && !m_Network.isFriendsDataNeedRefresh());
+    m_Clock.Advance(910);
+    EXPECT_TRUE(m_Network.isFriendsDataNeedRefresh());
+}
+
+TEST_F(SocialNetworkTest, EachQueryAndShareReachesTheNetworkWithItsPathAndFields) {
+    using Testing::Recorded;
+    StartServices();
+    m_Network.PromptForLogin();
+    RunFrames(2);
+    m_Network.PromptForPublishLogin();
+    RunFrames(2);
+    m_Network.RefreshPlayerInfo("1003");
+    m_Network.RefreshFriends();
+    m_Network.RefreshRankScore(17);
+    m_Network.RefreshSelfScore();
+    m_Network.RetrieveProfilePhoto();
+    m_Network.PostScore(99999);
+    const Dorvi::Run<bool> ignore = [](bool) {};
+    m_Network.ShareLink("u1", "t2", "d3", "p4", ignore);
+    m_Network.FeedShare("to5", "l6", "n7", "c8", "d9", "p10", "s11", ignore);
+    m_Network.RequestFriends("m12", "t13", "d14", ignore);
+    RunFrames(2);
+
+    std::vector<std::string> asked;
+    for (const Platform::Json& params : Recorded("facebook", "login")) asked.push_back(params.Dump());
+    EXPECT_THAT(asked, testing::ElementsAre(R"({"access":"read","permissions":["public_profile"]})",
+                                            R"({"access":"publish","permissions":["publish_actions"]})"));
+    std::vector<std::string> paths;
+    for (const Platform::Json& params : Recorded("facebook", "graph_get")) paths.push_back(params["path"].AsString());
+    EXPECT_THAT(paths,
+                testing::IsSupersetOf({"/1003?fields=first_name,last_name", "/me/friends?fields=first_name,last_name",
+                                       "/app/scores?fields=score,user.limit(17)", "/me/scores", "/me/picture"}));
+    EXPECT_EQ(Testing::LastRecorded("facebook", "graph_post"), R"({"path":"/me/scores","form":{"score":"99999"}})");
+    EXPECT_EQ(Testing::LastRecorded("facebook", "share_link"),
+              R"({"url":"u1","title":"t2","description":"d3","photo":"p4"})");
+    EXPECT_EQ(
+        Testing::LastRecorded("facebook", "feed_share"),
+        R"({"to":"to5","link":"l6","name":"n7","caption":"c8","description":"d9","picture":"p10","source":"s11"})");
+    EXPECT_EQ(Testing::LastRecorded("facebook", "app_request"), R"({"message":"m12","title":"t13","data":"d14"})");
 }
 
 TEST_F(SocialNetworkTest, PhotosAreCachedAndADamagedCopyIsFetchedAgain) {

@@ -130,8 +130,20 @@ using SDKConfigTest = Testing::EngineTest;
 TEST_F(SDKConfigTest, WithoutItsAssetTheDefaultsHold) {
     UsePackage({});
     ExpectError("Not Find SDK Config, Will Use Default App Config.");
-    EXPECT_TRUE(SDKConfig::S()->adsConfig.isEnable);
-    EXPECT_FALSE(SDKConfig::S()->richOXConfig.isEnable);
+    const SDKConfig& config = *SDKConfig::S();
+    EXPECT_TRUE(config.adsConfig.isEnable);
+    EXPECT_TRUE(config.firebaseConfig.isEnable && config.dataAnalysisConfig.isEnable && config.socialConfig.isEnable);
+    EXPECT_TRUE(config.dataAnalysisConfig.embedsdkConfig.enableAF);
+    const SDKAdapterConfig& adapter = config.dataAnalysisConfig.facebookConfig;
+    EXPECT_TRUE(adapter.isEnable && !adapter.isDebugMode);
+    EXPECT_EQ(adapter.priority, 1);
+
+    const RichOXConfig& rewards = config.richOXConfig;
+    EXPECT_FALSE(rewards.isEnable || rewards.debug || rewards.customDeviceID);
+    EXPECT_EQ(rewards.strategyId, 0);
+    EXPECT_FALSE(rewards.roxH5Config.enable || rewards.roxShareConfig.enable || rewards.roxSectConfig.enable ||
+                 rewards.roxChatConfig.enable);
+    EXPECT_EQ(rewards.roxChatConfig.interval, 10);
 }
 
 }  // namespace

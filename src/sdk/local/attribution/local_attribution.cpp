@@ -18,7 +18,12 @@ class LocalAttribution final : public Attribution {
 public:
     void Start(const Options& options, Engine::Ref<AttributionReceiver> receiver) override {
         m_IsDebugMode = options.isDebugMode;
-        LogEvent("start", {{"appId", options.appId}});
+        // Everything but the developer key, which is a secret.
+        LogEvent("start", {{"appId", options.appId},
+                           {"debug", options.isDebugMode},
+                           {"collectImei", options.collectImei},
+                           {"collectAndroidId", options.collectAndroidId},
+                           {"minSecondsBetweenSessions", options.minSecondsBetweenSessions}});
         Answers::Post([receiver] {
             if (receiver) receiver->onConversionDataSuccess(ConversionData().Dump());
         });

@@ -65,7 +65,11 @@ private:
 class LocalNotifications final : public Notifications {
 public:
     void RegisterChannel(const Channel& channel) override {
-        Journal::Record("notifications", "channel", {{"id", channel.id}, {"name", channel.name}});
+        Journal::Record("notifications", "channel",
+                        {{"id", channel.id},
+                         {"name", channel.name},
+                         {"description", channel.description},
+                         {"importance", static_cast<int>(channel.importance)}});
     }
 
     void Send(const Notification& notification, std::string_view channelId) override {

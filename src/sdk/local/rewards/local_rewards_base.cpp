@@ -17,7 +17,8 @@ public:
     void SetDeviceId(std::string deviceId) override { RewardsServer::S().deviceId = std::move(deviceId); }
 
     void Init(std::string appId, Reply<bool> reply) override {
-        Journal::Record(kJournalName, "init", {{"testMode", m_IsTestMode}, {"platformId", m_PlatformId}});
+        Journal::Record(kJournalName, "init",
+                        {{"testMode", m_IsTestMode}, {"platformId", m_PlatformId}, {"appId", appId}});
         RewardsServer::S().appId = appId;
         RewardsServer::S().Serve(reply, [appId](RewardsLedger&) {
             RefuseUnless(!appId.empty(), RewardsFailure::BadRequest, "no application id");

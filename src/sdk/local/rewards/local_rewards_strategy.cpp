@@ -14,6 +14,10 @@ public:
     void QueryAssetInfo(Reply<AssetInfo> reply) override { Ask(reply, &StrategyRules::Assets); }
 
     void DoMission(std::string taskId, std::optional<double> amount, Reply<MissionResult> reply) override {
+        Journal::Record("rewards", "do_mission",
+                        {{"strategyId", m_Id},
+                         {"taskId", taskId},
+                         {"amount", amount ? Platform::Json(*amount) : Platform::Json()}});
         Ask(reply, &StrategyRules::DoMission, taskId, amount);
     }
     void DoCustomRulesMission(std::string taskId, std::string tid, Reply<MissionResult> reply) override {

@@ -3,6 +3,7 @@
 #include "platform/crypto.h"
 #include "platform/find.h"
 #include "platform/text/strings.h"
+#include "sdk/local/journal.h"
 #include "sdk/local/rewards/rewards_server.h"
 #include "sdk/rewards/rewards_users.h"
 
@@ -49,6 +50,7 @@ void RequireWalletType(const std::string& type) {
 class LocalRewardsUserManager final : public RewardsUserManager {
 public:
     void RegisterVisitor(Reply<UserInfo> reply) override {
+        Journal::Record("rewards", "register_visitor");
         Server().Serve(reply, [](RewardsLedger& ledger) {
             const auto deviceOf = [](const RewardsAccount& account) { return account.user.deviceId; };
             const RewardsAccount* known = Platform::FindBy(ledger.accounts, deviceOf, Server().DeviceId());
@@ -79,11 +81,13 @@ public:
     }
 
     void GetUserInfo(Reply<UserInfo> reply) override {
+        Journal::Record("rewards", "get_user_info");
         Server().Serve(reply, [](RewardsLedger& ledger) { return ledger.Current().user; });
     }
 
-    /// A wallet here is only a tally of play money, so what would identify a real one is dropped.
-    void BindWallet(std::string type, std::string /*walletInfo*/, Reply<bool> reply) override {
+    /// A wallet here is only a tally of play money, so what would identify a real one is not kept in the ledger.
+    void BindWallet(std::string type, std::string walletInfo, Reply<bool> reply) override {
+        Journal::Record("rewards", "bind_wallet", {{"type", type}, {"walletInfo", walletInfo}});
         Server().Serve(reply, [type](RewardsLedger& ledger) {
             RewardsAccount& account = ledger.Current();
             RequireWalletType(type);

@@ -70,7 +70,11 @@ public:
     }
 
     const AccessToken* accessToken() const override { return m_Token ? &*m_Token : nullptr; }
-    void LogIn(Access, std::vector<std::string> permissions, Listener listener) override {
+    void LogIn(Access access, std::vector<std::string> permissions, Listener listener) override {
+        Platform::Json::Array asked(permissions.begin(), permissions.end());
+        Journal::Record(
+            kName, "login",
+            {{"access", access == Access::Publish ? "publish" : "read"}, {"permissions", std::move(asked)}});
         Reply(listener, [this, permissions] {
             if (!m_Token) m_Token = AccessToken{player().id};
             m_Token->permissions.insert(m_Token->permissions.end(), permissions.begin(), permissions.end());
@@ -79,10 +83,13 @@ public:
     }
     void LogOut() override { m_Token.reset(); }
 
+    // The fields that a query asks for are answered in full, so the journal keeps the whole query.
     void GraphGet(std::string path, Listener listener) override {
+        Journal::Record(kName, "graph_get", {{"path", path}});
         Reply(listener, [this, path] { return m_Token ? Get(path) : Result{"Not logged in"}; });
     }
     void GraphPost(std::string path, Fields form, Listener listener) override {
+        Journal::Record(kName, "graph_post", {{"path", path}, {"form", form}});
         Reply(listener, [this, path, form] { return m_Token ? Post(path, form) : Result{"Not logged in"}; });
     }
 

@@ -2,6 +2,7 @@
 
 #include "platform/find.h"
 #include "platform/time/clock.h"
+#include "sdk/local/journal.h"
 #include "sdk/local/rewards/rewards_server.h"
 #include "sdk/rewards/rewards_sect.h"
 
@@ -148,6 +149,7 @@ public:
     }
 
     void BindInviter(std::string inviterUid, Reply<bool> reply) override {
+        Journal::Record("rewards", "bind_inviter", {{"inviterUid", inviterUid}});
         Serve(reply, [=](Group group) { return group.Bind(inviterUid); });
     }
 
