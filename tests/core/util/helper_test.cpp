@@ -50,6 +50,11 @@ TEST_F(HelperTest, AFormatThatFailsIsLoggedAndGivenBack) {
     EXPECT_EQ(Helper::SafeFormat("{1} of {0}", "10"), "{1} of {0}");
 }
 
+TEST_F(HelperTest, SecondsAreCountedInUniversalTimeFromTheFirstYear) {
+    const Platform::ManualClock clock(Platform::DateTime(1970, 1, 1, 1, 0, 30), Platform::TimeSpan::FromHours(1));
+    EXPECT_EQ(Helper::GetCurrentTimeSecond(), 62135596830);
+}
+
 TEST(RandomHelper, ASeedAlwaysGivesTheSameDraws) {
     RandomHelper::seed = 0;
     for (const auto& [value, state] : {std::pair{58, 2531011u}, {5, 505908858u}, {53, 3539360597u}}) {
