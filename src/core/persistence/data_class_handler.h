@@ -23,7 +23,7 @@ public:
     /// Does nothing when the record is loaded already.
     static void Load() {
         if (m_Data) return;
-        m_Data = SerializeHelper::DeserializeJson<T>(dataFilePath(), ENCRY);
+        m_Data = SerializeHelper::DeserializeSave<T>(dataFilePath(), ENCRY);
         if (!m_Data) StartOver();
         if (!m_Overlay.isNull()) Platform::FromJson(m_Overlay, *m_Data);
         try {

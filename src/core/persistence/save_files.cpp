@@ -31,7 +31,7 @@ std::string PathOf(const std::type_info& dataClass, bool hashed) {
 
 bool KeepAside(const std::string& path) {
     try {
-        if (!std::filesystem::exists(path) || std::filesystem::is_empty(path)) return true;
+        if (!std::filesystem::exists(path)) return true;
         Log::w("The save file that did not load is kept as {0}", Platform::KeepAside(path).string());
         return true;
     } catch (const std::system_error& error) {

@@ -17,8 +17,8 @@ std::int32_t HashName(std::string_view name);
 /// The file of a data class: its dotted full name, or with `hashed` the decimal hash of that.
 std::string PathOf(const std::type_info& dataClass, bool hashed);
 
-/// Moves a file that did not load out of the way of the next save, and logs where to. An empty or missing file needs
-/// no keeping. False when the file is still in its place.
+/// Moves a file that did not load out of the way of the next save, and logs where to. A missing file needs no keeping.
+/// False when the file is still in its place.
 bool KeepAside(const std::string& path);
 
 }  // namespace Dorvi::SaveFiles

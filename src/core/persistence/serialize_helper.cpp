@@ -48,6 +48,17 @@ void Detail::ReadFile(std::string_view path, bool encry, const Accept& accept) {
     Decode([path] { return Platform::ReadFile(path); }, encry, accept);
 }
 
+void Detail::ReadSave(std::string_view path, bool encry, const Accept& accept) {
+    if (path.empty()) return Log::w(kNoPath);
+    Decode(
+        [path] {
+            std::optional<std::string> bytes = Platform::ReadFile(path);
+            if (bytes && bytes->empty()) throw std::runtime_error(fmt::format("The save file {0} is empty", path));
+            return bytes;
+        },
+        encry, accept);
+}
+
 void Detail::ReadStream(std::istream* stream, bool encry, const Accept& accept) {
     if (!stream) return Log::w(kJsonFailed);
     Decode([stream] { return ReadToEnd(*stream); }, encry, accept);

@@ -19,6 +19,7 @@ using Accept = std::function<void(const Platform::Json& json)>;
 
 bool Write(std::string_view path, const std::optional<Platform::Json>& json, bool encry);
 void ReadFile(std::string_view path, bool encry, const Accept& accept);
+void ReadSave(std::string_view path, bool encry, const Accept& accept);
 void ReadStream(std::istream* stream, bool encry, const Accept& accept);
 void ReadResource(std::string_view path, bool encry, const Accept& accept);
 
@@ -42,6 +43,13 @@ bool SerializeJson(std::string_view path, const T* obj, bool encry) {
 template <class T>
 std::unique_ptr<T> DeserializeJson(std::string_view path, bool encry) {
     return Detail::Read<T>(Detail::ReadFile, path, encry);
+}
+
+/// As `DeserializeJson`, for a save file, which is never written empty: one that is there and empty is damaged, and
+/// is reported in the same words as any other.
+template <class T>
+std::unique_ptr<T> DeserializeSave(std::string_view path, bool encry) {
+    return Detail::Read<T>(Detail::ReadSave, path, encry);
 }
 
 template <class T>

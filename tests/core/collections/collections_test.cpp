@@ -59,7 +59,9 @@ TEST(BinaryHeapTest, StaysOrderedThroughRemovalsNewScoresAndAChangeOfMode) {
 TEST(LinkedListTest, RemovesByValueAndByPosition) {
     SCLinkedList<int> list;
     EXPECT_FALSE(list.RemoveAt(0));
+    EXPECT_EQ(list.HeadData(), 0);
     EXPECT_EQ(list.TailData(), 0);
+    EXPECT_THAT(Walk(list), ElementsAre());
     for (const int value : {2, 3, 4, 5}) list.InsertTail(value);
     list.InsertHead(1);
     EXPECT_EQ(list.Query(3), 2);
@@ -84,6 +86,7 @@ TEST(LinkedListTest, AStackPopsTheLatestAndMayBeVeryDeep) {
 TEST(SearchTreeTest, KeepsItsOrderAndItsLinksWhenNodesAreRemoved) {
     Item five{5}, three{3}, eight{8}, seven{7}, otherThree{3};
     SCBinarySearchTree<Item*> tree;
+    EXPECT_THAT(Walk(tree), ElementsAre());
     tree.Insert(std::vector{&five, &three, &eight, &seven, &otherThree});
     EXPECT_THAT(Walk(tree), ElementsAre(&three, &otherThree, &five, &seven, &eight));
     EXPECT_THROW(tree.Insert(nullptr), std::invalid_argument);

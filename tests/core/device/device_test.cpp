@@ -45,6 +45,8 @@ TEST_F(DeviceTest, IdentityAttributionAndClipboard) {
     EXPECT_THAT(DeviceID::Get(), testing::MatchesRegex("android_[0-9a-f]{32}"));
 
     EXPECT_FALSE(CustomExtensions::IsAfNonOrganic());
+    Platform::Preferences::SetString("AppsFlyerAttr", "organic");
+    EXPECT_FALSE(CustomExtensions::IsAfNonOrganic());
     Platform::Preferences::SetString("AppsFlyerAttr", " Non-Organic ");
     EXPECT_TRUE(CustomExtensions::IsAfNonOrganic());
 

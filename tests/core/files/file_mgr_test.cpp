@@ -76,6 +76,27 @@ TEST_F(FileMgrTest, AFolderIsSearchedFromTheTopDown) {
     EXPECT_THAT(folders, ElementsAre(root + "c/x"));
 }
 
+TEST_F(FileMgrTest, TheFixedFoldersAreMadeOnceAndAnAskedForOneEveryTime) {
+    const std::string data = FilePath::persistentDataPath();
+    const std::pair<std::string, std::string> folders[] = {
+        {FilePath::persistentDataPath4Res(), data + "Res/"},
+        {FilePath::persistentDataPath4Photo(), data + "Photos\\"},
+        {FilePath::persistentDownloadCachePath(), data + "Download/"},
+    };
+    for (const auto& [folder, expected] : folders) {
+        EXPECT_EQ(folder, expected);
+        std::filesystem::remove_all(folder);
+    }
+    EXPECT_EQ(FilePath::persistentDataPath4Res(), data + "Res/");
+    EXPECT_FALSE(std::filesystem::exists(data + "Res/"));
+
+    for (int time = 0; time < 2; ++time) {
+        EXPECT_EQ(FilePath::GetPersistentPath("Saves"), data + "Saves");
+        EXPECT_TRUE(std::filesystem::is_directory(data + "Saves"));
+        std::filesystem::remove(data + "Saves");
+    }
+}
+
 TEST(PathHelper, CutsAtTheLastDotAndThenAtTheLastSlash) {
     for (const auto& [path, name] : {std::pair{"UI/Panels/GamingPanel.bin", "GamingPanel"},
                                      {"a.b.c", "a.b"},

@@ -233,7 +233,8 @@ TEST_P(BadSaveTest, IsKeptAsideAndAFreshRecordTakesItsPlace) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Save, BadSaveTest,
-                         testing::Values(BadSave{"NotBase64", "%%%", nullptr, "not Base64"},
+                         testing::Values(BadSave{"Empty", "", nullptr, "is empty"},
+                                         BadSave{"NotBase64", "%%%", nullptr, "not Base64"},
                                          BadSave{"OtherKey", "{}", "another key", "another key"},
                                          BadSave{"WrongShape", R"({"coins": "many"})", "hello world", "/coins"},
                                          BadSave{"Rejected", R"({"coins": -1})", "hello world", "in debt"}),

@@ -30,6 +30,21 @@ TEST_F(SceneExtensions, WalksReachInactiveNodes) {
     EXPECT_EQ(FindFunc(root, "d"), nullptr);
 }
 
+TEST_F(SceneExtensions, OneComponentChangesAndTheOthersStay) {
+    Node& node = Build(R"({"position": [1, 2, 3], "rotation": 30, "scale": [4, 4, 4]})");
+    SetLocalX(node, 5);
+    EXPECT_EQ(node.localPosition(), Vec3(5, 2, 3));
+    SetLocalY(node, 6);
+    EXPECT_EQ(node.localPosition(), Vec3(5, 6, 3));
+    EXPECT_EQ(node.localScale(), Vec3(4, 4, 4));
+    ResetTrans(node, 2);
+    EXPECT_EQ(node.localPosition(), Vec3());
+    EXPECT_EQ(node.localScale(), Vec3(2, 2, 2));
+    EXPECT_EQ(node.localEulerAngles(), Vec3());
+    ResetTrs(node);
+    EXPECT_EQ(node.localScale(), Vec3(1, 1, 1));
+}
+
 TEST_F(SceneExtensions, APointGoesFromOneCameraToTheOtherAndBack) {
     const Camera& scene = *Build(R"({"components": {"Camera": {}}})").GetComponent<Camera>();
     Node& root = Build(R"({"position": [1000, 1000], "components": {"Camera": {"pixelsPerUnit": 100}}})");

@@ -1,6 +1,7 @@
 #include "core/threads/atomic_event.h"
 
 #include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -30,6 +31,26 @@ TEST(AtomicEvent, ToleratesChangesWhileItFires) {
     EXPECT_EQ(kept.total, 111);
     EXPECT_FALSE(event.Remove(&removed, &Counter::Add));
     EXPECT_TRUE(event.Remove(&kept, &Counter::Add));
+}
+
+TEST(AtomicEvent, AListenerAddedWhileItFiresWaitsForTheNextFiring) {
+    // However many listeners there are, the list being walked is at some count exactly full, and an addition pushed
+    // onto it would move it from under the walk.
+    for (int listeners = 1; listeners <= 9; ++listeners) {
+        SCOPED_TRACE(testing::Message() << listeners << " listeners");
+        AtomicEvent<int> event;
+        Counter added;
+        std::vector<Counter> counters(listeners);
+        event.Add([&](int amount) {
+            if (amount == 1) event.Add(&added, &Counter::Add);
+        });
+        for (int i = 1; i < listeners; ++i) event.Add(&counters[i], &Counter::Add);
+        event(1);
+        EXPECT_EQ(added.total, 0);
+        event(10);
+        EXPECT_EQ(added.total, 10);
+        for (int i = 1; i < listeners; ++i) EXPECT_EQ(counters[i].total, 11);
+    }
 }
 
 TEST(AtomicEvent, SkipsAndThenLetsGoOfAListenerWhoseOwnerHasGone) {

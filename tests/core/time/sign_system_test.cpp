@@ -20,6 +20,8 @@ protected:
 };
 
 TEST_F(SignSystemTest, DailyClaimsWalkTheWeekAndStartTheNext) {
+    EXPECT_EQ(m_Week.lastSignIndex(), -1);
+    EXPECT_EQ(m_Week.maxSignIndex(), 6);
     int announced = 0;
     EventSystem::S()->Register(EngineEventID::OnSignStateChange, [&](int, const Args&) { ++announced; });
     for (int day = 0; day < 9; ++day) {
@@ -43,8 +45,10 @@ TEST_F(SignSystemTest, AMissedDayStartsAStreakWithoutClaimingIt) {
 
 TEST_F(SignSystemTest, NeitherAnEarlierDateNorAGivenUpDayCanBeClaimed) {
     m_Week.Sign();
+    const std::string claimed = Platform::Preferences::GetString("sign_key_week_1298");
     PassDays(-1);
     EXPECT_FALSE(m_Week.isSignAble());
+    EXPECT_EQ(Platform::Preferences::GetString("sign_key_week_1298"), claimed);
 
     PassDays(2);
     m_Week.Reset2NextSignDay();

@@ -44,6 +44,31 @@ TEST_F(FsmTest, ChangesRevertsAndRunsTheGlobalStateFirst) {
     EXPECT_EQ(calls, "+Angry-Angry+Angry*Angry*Calm");
 }
 
+/// Notes each change hook after the states' own hooks.
+struct NotingMachine : FSMStateMachine<std::string> {
+    explicit NotingMachine(std::string& calls) : FSMStateMachine(calls), calls(calls) {}
+    void OnGlobalStateChange() override { calls += " global"; }
+    void OnCurrentStateChange() override { calls += " current"; }
+    void OnPreviousStateChange() override { calls += " previous"; }
+    std::string& calls;
+};
+
+TEST_F(FsmTest, EveryChangeTellsOfTheCurrentAndThePreviousState) {
+    NotingMachine noting{calls};
+    const auto calm = std::make_shared<Calm>();
+    const auto angry = std::make_shared<Angry>();
+    noting.SetCurrentState(calm);
+    EXPECT_EQ(noting.previousState(), nullptr);
+    noting.SetCurrentState(calm);
+    EXPECT_EQ(std::exchange(calls, ""), "+Calm current previous");
+
+    noting.SetCurrentState(angry);
+    noting.SetGlobalState(calm);
+    noting.SetCurrentState(nullptr);
+    EXPECT_EQ(calls, "-Calm+Angry current previous+Calm global-Angry current previous");
+    EXPECT_EQ(noting.previousState(), angry);
+}
+
 TEST_F(FsmTest, TheFactoryCachesUnlessForcedAndReportsAnUnknownKey) {
     const auto forced = factory->GetState(Mood::Calm, true);
     EXPECT_EQ(factory->GetStateFromCache(Mood::Calm), nullptr);

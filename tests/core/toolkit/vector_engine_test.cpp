@@ -22,6 +22,28 @@ TEST_F(VectorEngineTest, TheWeightsDecideWhichSourceIsNearest) {
     EXPECT_EQ(engine.GetData(2), nullptr);
 }
 
+TEST_F(VectorEngineTest, TheNearestComeFirst) {
+    VectorEngine engine(3);
+    std::vector<std::shared_ptr<VectorDataTester>> points;
+    for (int k = 1; k <= 5; ++k) {
+        const auto n = static_cast<float>(k);
+        const std::string number = std::to_string(k);
+        points.push_back(std::make_shared<VectorDataTester>("X" + number, n, 0, 0));
+        points.push_back(std::make_shared<VectorDataTester>("Y" + number, 0, n, 0));
+        points.push_back(std::make_shared<VectorDataTester>("X" + number + "Y" + number, n, n, 0));
+    }
+    for (const auto& point : points) engine.AddSourceData(point);
+    engine.SortData(VectorDataTester("Target", 2, 0, 0));
+
+    const auto nameAt = [&](int index) { return static_cast<const VectorDataTester*>(engine.GetData(index))->name; };
+    EXPECT_EQ(nameAt(0), "X2");
+    EXPECT_THAT((std::vector{nameAt(1), nameAt(2)}), testing::UnorderedElementsAre("X1", "X3"));
+    EXPECT_EQ(nameAt(3), "X1Y1");
+    EXPECT_EQ(engine.GetData(3)->vectorScore(), 2);
+    EXPECT_EQ(engine.GetData(15), nullptr);
+    EXPECT_EQ(engine.GetData(-1), nullptr);
+}
+
 TEST_F(VectorEngineTest, RatiosScoreAlongTheirCurves) {
     const std::pair<float, float> cases[] = {{0.5f, 0}, {0.9f, 90}, {1, 100}, {1.1f, 200}, {1.4f, 100}, {3, 100}};
     for (const auto& [ratio, score] : cases) EXPECT_NEAR(VectorEngine::CalculateSingleAxis(ratio, 1), score, 0.01);

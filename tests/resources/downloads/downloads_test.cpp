@@ -10,6 +10,7 @@
 #include "resources/downloads/hot_update_res.h"
 #include "resources/downloads/memory_download_res.h"
 #include "resources/downloads/net_image_view.h"
+#include "resources/downloads/www_downloader.h"
 #include "resources/loading/res_loader.h"
 #include "resources/loading/res_mgr.h"
 #include "support/engine/pictures.h"
@@ -146,6 +147,37 @@ TEST_F(DownloadsTest, APathOutsideTheDataFolderIsRefused) {
     Load();
     EXPECT_THAT(m_Results, ElementsAre(false, false, true));
     EXPECT_THAT(asked(), ElementsAre("/fine"));
+}
+
+TEST_F(DownloadsTest, ADownloadLacksNothingAndWaitsForTheOneThatRuns) {
+    std::vector<std::string> heard;
+    const auto make = [&](std::string_view urlPath, std::string localPath) {
+        return FileDownload{.uri = urlPath.empty() ? "" : m_Server.Url(urlPath),
+                            .localPath = std::move(localPath),
+                            .onError = [&](const std::string& message) { heard.push_back("error " + message); },
+                            .onFinshed = [&](const std::string& path) { heard.push_back("done " + path); }};
+    };
+    FileDownload noError = make("/a", m_File), noFinish = make("/a", m_File);
+    noError.onError = nullptr;
+    noFinish.onFinshed = nullptr;
+    const std::pair<FileDownload, const char*> refused[] = {
+        {make("", m_File), "uri is empty"},
+        {make("/a", ""), "LocalPath is empty"},
+        {noError, "onError & onFinshed should not be null!"},
+        {noFinish, "onError & onFinshed should not be null!"},
+    };
+    for (const auto& [download, reason] : refused) {
+        ExpectError(reason);
+        EXPECT_FALSE(WWWDownloader::S()->AddDownloadTask(download)) << reason;
+    }
+
+    EXPECT_TRUE(WWWDownloader::S()->AddDownloadTask(make("/a", m_File)));
+    ExpectError("HttpDownloaderMgr is busy!");
+    EXPECT_FALSE(WWWDownloader::S()->AddDownloadTask(make("/b", m_File + "b")));
+    EXPECT_TRUE(RunUntil([&] { return !heard.empty(); }));
+    EXPECT_THAT(heard, ElementsAre("done " + m_File));
+    EXPECT_EQ(Platform::ReadFile(m_File), "body of /a");
+    EXPECT_THAT(asked(), ElementsAre("/a"));
 }
 
 TEST_F(DownloadsTest, APooledResourceForgetsItsAddress) {

@@ -1,6 +1,8 @@
 #include "resources/language/date_format_helper.h"
 
+#include "resources/language/language_table.h"
 #include "support/platform/platform_test.h"
+#include "support/resources/table_text.h"
 
 namespace Dorvi {
 namespace {
@@ -45,6 +47,15 @@ TEST_F(DateFormatTest, DaysAreSpelledOut) {
     }
     EXPECT_EQ(FormatDateDayNum(1), "UI_Summon_Today");
     EXPECT_EQ(FormatDateDayNum(2), "UI_Summon_Tomorrow");
+}
+
+TEST_F(DateFormatTest, TheDayAfterTomorrowCountsTheDaysBetween) {
+    TDLanguageTable::Parse(Testing::TableText(
+        ",", {"UI_Summon_Days,in {0} days", "UI_Summon_Tomorrow,tomorrow", "One,one", "Two,two", "Ten,ten"}));
+    const std::pair<int, const char*> cases[] = {
+        {2, "tomorrow"}, {3, "in two days"}, {11, "in ten days"}, {12, "in tenone days"}, {21, "in twoten days"},
+    };
+    for (const auto& [day, text] : cases) EXPECT_EQ(FormatDateDayNum(day), text) << day;
 }
 
 }  // namespace

@@ -1,7 +1,10 @@
 #include "resources/tables/framework/ad_config_table.h"
+#include "resources/tables/framework/ad_native_view_table.h"
+#include "resources/tables/framework/ad_placement_table.h"
 #include "resources/tables/framework/const_table.h"
 #include "resources/tables/framework/guide_table.h"
 #include "resources/tables/framework/remote_config_table.h"
+#include "resources/tables/framework/social_adapter_table.h"
 #include "support/platform/platform_test.h"
 #include "support/resources/table_text.h"
 
@@ -73,6 +76,64 @@ TEST_F(FrameworkTablesTest, OnlyAMissingSettingGivesTheDefault) {
     ExpectWarning("Can't find key none in TDRemoteConfig");
     EXPECT_EQ(TDRemoteConfigTable::QueryInt("none", 5), 5);
     EXPECT_THAT(TDRemoteConfigTable::QueryIntList("none", {5}), ElementsAre(5));
+}
+
+/// What one table writes of itself: its file, a repeated key, a key that it lacks, and a finished parse.
+struct TableWords {
+    const char* file;
+    const char* repeated;
+    Platform::LogKind missingKind;
+    const char* missing;
+    const char* parsed;
+};
+
+template <class TableClass>
+void Provoke(Testing::CapturedLog& log, const TableWords& words) {
+    SCOPED_TRACE(words.file);
+    EXPECT_EQ(TableClass::metaData().tableName(), words.file);
+    TableClass::Parse(TableText("Id", {"5", "5", "6"}));
+    EXPECT_EQ(TableClass::count(), 2);
+    EXPECT_EQ(log.Count(words.parsed), 1);
+    log.Expect(Platform::LogKind::Error, words.repeated);
+    log.Expect(words.missingKind, words.missing);
+    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(TableClass::dataList().front()->id)>, int>) {
+        EXPECT_EQ(TableClass::GetData(4), nullptr);
+    } else {
+        EXPECT_EQ(TableClass::GetData("4"), nullptr);
+    }
+}
+
+TEST_F(FrameworkTablesTest, EachTableNamesItselfInItsMessages) {
+    using Kind = Platform::LogKind;
+    Provoke<TDAdConfigTable>(m_Log, {"ad_config", "Invaild,  TDConfigTable Id already exists 5", Kind::Warning,
+                                     "Can't find key 4 in TDAdConfig", "Parse Success TDAdConfig"});
+    Provoke<TDAdNativeViewTable>(m_Log,
+                                 {"ad_native_view", "Invaild,  TDAdNativeViewTable Id already exists 5", Kind::Warning,
+                                  "Can't find key 4 in TDAdNativeView", "Parse Success TDAdNativeView"});
+    Provoke<TDAdPlacementTable>(m_Log,
+                                {"ad_placement", "Invaild,  TDAdPlacementTable Id already exists 5", Kind::Warning,
+                                 "Can't find key 4 in TDAdPlacement", "Parse Success TDAdPlacement"});
+    Provoke<TDAdSceneConfigTable>(
+        m_Log, {"ad_scene_config", "Invaild,  TDAdSceneConfigTable Id already exists 5", Kind::Warning,
+                "Can't find key 4 in TDAdSceneConfig", "Parse Success TDAdSceneConfig"});
+    Provoke<TDGuideTable>(m_Log, {"guide", "Invaild,  TDGuideTable Id already exists 5", Kind::Error,
+                                  "Can't find key 4 in TDGuide", "Parse Success TDGuide"});
+    Provoke<TDGuideStepTable>(m_Log, {"guide_step", "Invaild,  TDGuideStepTable Id already exists 5", Kind::Error,
+                                      "Can't find key 4 in TDGuideStep", "Parse Success TDGuideStep"});
+    Provoke<TDRemoteConfigTable>(m_Log,
+                                 {"remote_config", "Invaild,  TDRemoteConfigTable Id already exists 5", Kind::Warning,
+                                  "Can't find key 4 in TDRemoteConfig", "Parse Success TDRemoteConfig"});
+}
+
+TEST_F(FrameworkTablesTest, TheSocialAdaptersAreWalkedInFileOrder) {
+    ExpectError("Invaild,  TDSocialAdapterTable Id already exists b");
+    TDSocialAdapterTable::Parse(TableText("Param2,Id,Param1", {"2,b,1", "4,a,3", "6,b,5"}));
+    EXPECT_EQ(TDSocialAdapterTable::metaData().tableName(), "social_adapter");
+    EXPECT_EQ(m_Log.Count("Parse Success TDSocialAdapter"), 1);
+    ASSERT_EQ(TDSocialAdapterTable::count(), 2);
+    const TDSocialAdapter& first = *TDSocialAdapterTable::dataList()[0];
+    EXPECT_EQ(std::tie(first.id, first.param1, first.param2), std::tuple("b", "1", "2"));
+    EXPECT_EQ(TDSocialAdapterTable::dataList()[1]->id, "a");
 }
 
 enum class Constant { Speed, Absent, Lives = 70 };
