@@ -68,6 +68,20 @@ TEST_F(Keys, OnlyTwoQuickUnhandledPressesQuit) {
     EXPECT_TRUE(Runtime::isQuitRequested());
 }
 
+TEST_F(Keys, APressThatAPanelTakesNeitherArmsNorDisarmsTheQuit) {
+    PressKey(Key::Escape);
+    auto& top = Open<SpyPanel>(A);
+    top.backAnswer = BackKeyCodeResult::PROCESS_AND_BLOCK;
+    PressKey(Key::Escape);
+    EXPECT_THAT(Calls(), testing::Contains("A.back"));
+    EXPECT_FALSE(Runtime::isQuitRequested());
+    top.backAnswer = BackKeyCodeResult::NONE;
+    RunSeconds(1);
+    PressKey(Key::Escape);
+    EXPECT_EQ(m_Hints, 1);
+    EXPECT_TRUE(Runtime::isQuitRequested());
+}
+
 TEST_F(Keys, AMonitorSeesBeginHoldAndEnd) {
     std::string seen;
     const auto note = [&](char mark) { return Action([&seen, mark] { seen += mark; }); };
