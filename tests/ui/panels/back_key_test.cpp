@@ -2,6 +2,7 @@
 #include "spy_panel.h"
 #include "ui/input/key_code_tracker.h"
 #include "ui/input/keyboard_inputter.h"
+#include "ui/panels/built_in/float_message.h"
 
 namespace Dorvi {
 namespace {
@@ -64,6 +65,39 @@ TEST_F(Keys, OnlyTwoQuickUnhandledPressesQuit) {
     }
     EXPECT_EQ(m_Hints, 2);
     EXPECT_FALSE(Runtime::isQuitRequested());
+    PressKey(Key::Escape);
+    EXPECT_TRUE(Runtime::isQuitRequested());
+}
+
+TEST_F(Keys, APressThatAPanelTakesNeitherArmsNorDisarmsTheQuit) {
+    PressKey(Key::Escape);
+    auto& top = Open<SpyPanel>(A);
+    top.backAnswer = BackKeyCodeResult::PROCESS_AND_BLOCK;
+    PressKey(Key::Escape);
+    EXPECT_THAT(Calls(), testing::Contains("A.back"));
+    EXPECT_FALSE(Runtime::isQuitRequested());
+    top.backAnswer = BackKeyCodeResult::NONE;
+    RunSeconds(1);
+    PressKey(Key::Escape);
+    EXPECT_EQ(m_Hints, 1);
+    EXPECT_TRUE(Runtime::isQuitRequested());
+}
+
+TEST_F(Keys, OfTheFrameworksPanelsOnlyTheExitPanelClosesAtTheBackKey) {
+    UIDataTable::AddPanelData(EngineUI::ExitPanel, nullptr, "Common/ExitPanel");
+    UIDataTable::AddPanelData(EngineUI::MsgBoxPanel, nullptr, "Common/MsgBoxPanel");
+    Open(A);
+    Open(EngineUI::MsgBoxPanel);
+    Open(EngineUI::ExitPanel);
+    FloatMessage::S()->ShowMsg("hint");
+    RunFrames();
+    PressKey(Key::Escape);
+    EXPECT_THAT(PanelNames(), ElementsAre("A", "MsgBoxPanel", "FloatMessagePanel"));
+    EXPECT_EQ(m_Hints, 0);
+
+    PressKey(Key::Escape);
+    EXPECT_THAT(PanelNames(), ElementsAre("A", "MsgBoxPanel", "FloatMessagePanel"));
+    EXPECT_EQ(m_Hints, 1);
     PressKey(Key::Escape);
     EXPECT_TRUE(Runtime::isQuitRequested());
 }

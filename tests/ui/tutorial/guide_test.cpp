@@ -93,6 +93,11 @@ TEST_F(GuideTest, CellsShareTheirCommonParametersAndLeaveOutWhatIsFaulty) {
     EXPECT_EQ(TextAt(params[1], 0), "plain");
     for (const int faulty : {1, 2, 3}) EXPECT_TRUE(params[1][faulty].isNull());
 
+    // An entry that ends in a colon is given its parameters, none; one without a colon is given nothing.
+    LoadCommands("SpyCommand:;SpyCommand", std::nullopt);
+    ASSERT_EQ(params.size(), 4);
+    EXPECT_TRUE(params.back().empty());
+
     // Only a table without the column passes the sign through.
     TDGuideTable::Parse("Id\nint\nId\n1\n");
     LoadCommands("SpyCommand:#0", CommonParamOf(*TDGuideTable::GetData(1)));

@@ -37,6 +37,17 @@ TEST_F(AnimationWidgets, SwitchingOnAgainReplacesAnEndlessRotationAndRestartsADe
     EXPECT_EQ(node.localRotation(), stopped);
 }
 
+TEST_F(AnimationWidgets, ANodeSwitchesItselfOffOnlyAfterADelayOfItsOwn) {
+    for (const auto& [fields, isOffAfterAMinute] :
+         {std::pair("{}", false), {R"({"m_DelayTime": 0})", false}, {R"({"m_DelayTime": 30})", true}}) {
+        const Node& node = Add(std::string(R"({"components": {"AutoDisableBehaviour": )") + fields + "}}");
+        RunSeconds(29.9);
+        EXPECT_TRUE(node.activeSelf()) << fields;
+        RunSeconds(30);
+        EXPECT_NE(node.activeSelf(), isOffAfterAMinute) << fields;
+    }
+}
+
 TEST_F(AnimationWidgets, ATouchStartsASwingThatDiesAwayOnce) {
     auto& swing = Add<CircleRotateAnim>(R"({"size": [200, 200], "components": {"Graphic": {},
         "CircleRotateAnim": {"m_Target": ".", "m_RotateSpeed": 90}}})");

@@ -98,5 +98,61 @@ TEST_F(CounterWidgets, ARollingNumberEndsOnItsLastTargetOtherThanTheNumberShown)
     EXPECT_EQ(Shown(number), "$123456789012345678901234567890");
 }
 
+TEST_F(CounterWidgets, AClockShowsItsTwoLargestUnits) {
+    auto& clock = Add<TimeLabel>(R"({"components": {"Text": {}, "TimeLabel": {}}})");
+    int reached = 0;
+    clock.OnTimeReach = [&] { ++reached; };
+    // Each setting is shown a second down at once; from 0 that is below zero, which a new count reports once.
+    const std::tuple<int, bool, const char*, int> cases[] = {
+        {90062, false, "1:01", 0}, {3662, false, "01:01", 0}, {62, false, "01:01", 0}, {86400, false, "23:59", 0},
+        {86401, false, "1:00", 0}, {1, false, "00:00", 0},    {0, true, "00:00", 1},   {0, false, "00:-01", 1}};
+    for (const auto& [time, isProtected, shown, reports] : cases) {
+        clock.SetZeroPretect(isProtected);
+        clock.SetTime(time);
+        EXPECT_EQ(Shown(clock), shown) << time;
+        EXPECT_EQ(std::exchange(reached, 0), reports) << time;
+    }
+
+    clock.SetTime(5);
+    RunSeconds(1.01);
+    EXPECT_EQ(Shown(clock), "00:03");
+}
+
+TEST_F(CounterWidgets, ASecondPopGrowsFromWhereTheFirstStood) {
+    auto& counter = Add<TextCountChanger>(R"({"components": {"Text": {}, "TextCountChanger": {}}})");
+    counter.SetCount(1, true);
+    counter.SetCount(2, true);
+    RunSeconds(0.15);
+    const float stood = counter.node().localScale().x;
+    EXPECT_NEAR(stood, 1.1, 0.01);
+    counter.SetCount(3, true);
+    RunSeconds(0.15);
+    EXPECT_NEAR(counter.node().localScale().x, (stood + 1.2) / 2, 0.01);
+    RunSeconds(0.15);
+    EXPECT_NEAR(counter.node().localScale().x, 1.2, 0.01);
+    RunSeconds(0.2);
+    EXPECT_NEAR(counter.node().localScale().x, 1, 0.01);
+}
+
+// Frames of an eighth of a second, and a roll of a second: a hair longer, since a float frame is a hair longer too.
+TEST_F(CounterWidgets, ANumberRollsInEqualPartsOfItsFramesAndAnyNewTargetWaitsForTheEnd) {
+    auto& number = Add<NumberUpdateAnim>(R"({"components": {"Text": {}, "NumberUpdateAnim": {}}})");
+    number.InitLabel(100, "");
+    Time::SetTimeScale(7.5f);
+    const auto expectFrames = [&](std::vector<const char*> shown) {
+        for (const char* each : shown) {
+            RunFrames();
+            EXPECT_EQ(Shown(number), each);
+        }
+    };
+    number.SetTargetValue(164, 1.0001f);
+    expectFrames({"108", "116", "124", "132", "140", "148", "156", "164"});
+    number.SetTargetValue(228, 1.0001f);
+    expectFrames({"172", "180", "188"});
+    number.SetTargetValue(500, 9);
+    expectFrames({"196", "204", "212", "220", "500", "500"});
+    Time::SetTimeScale(1);
+}
+
 }  // namespace
 }  // namespace Dorvi

@@ -137,6 +137,20 @@ TEST_F(PlacementWidgets, AnInnerDragMovesTheOuterViewWhichIsKeptInRange) {
     EXPECT_NEAR(outer.verticalNormalizedPosition(), 1, 1e-4);
 }
 
+TEST_F(PlacementWidgets, AViewOutOfItsRangeIsPutBackOnTheNearestEdge) {
+    auto& view = Add<ScrollRect>(R"({"size": [400, 400],
+        "components": {"ScrollRect": {"content": "Content", "horizontal": true}, "ScrollRectProtect": {}},
+        "children": [{"name": "Content", "size": [1000, 1400]}]})");
+    const std::pair<Vec2, Vec2> cases[] = {
+        {{0.5f, 1.2f}, {0.5f, 1}}, {{-0.1f, 0.5f}, {0, 0.5f}}, {{0.3f, 0.7f}, {0.3f, 0.7f}}, {{1.5f, -2}, {1, 0}}};
+    for (const auto& [given, kept] : cases) {
+        view.SetNormalizedPosition(given);
+        ASSERT_THAT(view.normalizedPosition(), IsAt(given.x, given.y));
+        RunFrames();
+        EXPECT_THAT(view.normalizedPosition(), IsAt(kept.x, kept.y));
+    }
+}
+
 TEST_F(PlacementWidgets, AnUnderlineSpansItsTextAndIsMadeOnce) {
     for (const int size : {32, 0}) {
         auto& text = Add<Text>(R"({"components": {"Text": {"text": "__________", "fontSize": )" + std::to_string(size) +
