@@ -1,6 +1,7 @@
 #include <ostream>
 
 #include "engine/audio/audio_source.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/screen_space.h"
 #include "support/ui/tutorial_test.h"
 #include "ui/tutorial/config/guide_config_param_process.h"
@@ -127,6 +128,24 @@ TEST_F(TutorialMembers, TheHandPointsWhereItsArgumentsSay) {
         EventSystem::S()->Send(EngineEventID::OnWorldHandBeClick);
         RunFrames();
     }
+}
+
+TEST_F(TutorialMembers, AHighlightLiftsACanvasOfItsOwnAboveTheMaskAndPutsItBack) {
+    Build(R"({"name": "Badge", "size": [100, 100], "components": {"Canvas": {}}})", &Panel(kHome).node());
+    RunFrames();
+    const Canvas& badge = *Target(kHome, "Badge").GetComponent<Canvas>();
+    const int before = badge.sortingOrder();
+    Start({"1 EmptyTrigger - 0 -"},
+          {"11 1 EmptyTrigger HighlightUICommand:#0;DelayCommand:1 UINodeFinder:Home,Badge 0 0"});
+    ASSERT_TRUE(UntilOpen(EngineUI::HighlightMaskPanel, 0.5));
+    RunSeconds(0.5);
+    EXPECT_EQ(badge.sortingOrder(),
+              Panel(EngineUI::HighlightMaskPanel).node().GetComponent<Canvas>()->sortingOrder() + 1);
+    RunSeconds(0.6);
+    EXPECT_TRUE(GuideMgr::IsGuideFinish(1));
+    EXPECT_FALSE(ui().FindPanel(EngineUI::HighlightMaskPanel));
+    ASSERT_EQ(Target(kHome, "Badge").GetComponent<Canvas>(), &badge);
+    EXPECT_EQ(badge.sortingOrder(), before);
 }
 
 enum class Poke { None, TapPlay, TapOther, ClickHand };

@@ -1,10 +1,12 @@
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/ui/controls/scroll_rect.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/pointer_router.h"
 #include "support/engine/pictures.h"
 #include "support/ui/widget_test.h"
+#include "ui/lists/ui_center_helper.h"
 #include "ui/widgets/placement/position_adjuster.h"
 #include "ui/widgets/placement/position_trigger.h"
 #include "ui/widgets/placement/progress_position_setter.h"
@@ -173,6 +175,26 @@ TEST_F(PlacementWidgets, OnlyALetteredFontIsScaledToItsSize) {
     EXPECT_EQ(lettered.localScale().x, 1.5f);
     EXPECT_EQ(HueAt({26, 20}), "g");
     EXPECT_EQ(HueAt({34, 20}), "");
+}
+
+TEST_F(PlacementWidgets, AnIconAndItsTextAreCentredTogetherWithTheirGap) {
+    AddAsset("coin.sprite",
+             Testing::SpriteFile({.width = 40, .height = 40}, Testing::Filled(40, 40, {0, 255, 0, 255})));
+    Node& pair =
+        Add(R"({"children": [{"name": "Icon", "position": [300, 7], "components": {"Image": {"sprite": "coin"}}},
+        {"name": "Label", "pivot": [0, 0.5], "position": [300, 9], "components": {"Text": {"text": "1.234,56"}}}]})");
+    auto& icon = *pair.child(0).GetComponent<Image>();
+    auto& label = *pair.child(1).GetComponent<Text>();
+    for (const float gap : {10.f, 0.f, -5.f}) {
+        UICenterHelper::CenterImageWithText(icon, label, gap);
+        const float iconLeft = icon.node().localPosition().x - 20;
+        const float textLeft = label.node().localPosition().x;
+        EXPECT_NEAR(textLeft - (iconLeft + 40), gap, 1e-3);
+        EXPECT_NEAR(iconLeft, -(textLeft + label.preferredWidth()), 1e-3);
+        EXPECT_EQ(icon.node().localPosition().y, 7);
+        EXPECT_EQ(label.node().localPosition().y, 9);
+    }
+    EXPECT_GT(label.preferredWidth(), 40);
 }
 
 TEST_F(PlacementWidgets, AnImageIsStretchedBetweenFourPoints) {
