@@ -133,11 +133,11 @@ TEST_F(FeaturePanelsTest, TaskRowsShowTheirLevelAndPayWhatTheyShow) {
     EXPECT_EQ(Last("w_ad_reward"), Members(R"({"item_id":"Task","reward":0.0})"));
 }
 
-class CheckInLanguageTest : public FeaturePanelsTest, public testing::WithParamInterface<bool> {};
+class FeatureLanguageTest : public FeaturePanelsTest, public testing::WithParamInterface<bool> {};
 
 // The current check-in item shows its days and amount; the ones before it are gone and the ones after it locked. The
 // amount is in the language's currency.
-TEST_P(CheckInLanguageTest, TheCheckInShowsTheCurrentItem) {
+TEST_P(FeatureLanguageTest, TheCheckInShowsTheCurrentItem) {
     const bool isEnglish = GetParam();
     m_Options.isEnglish = isEnglish;
     Boot(R"({"passDay": 0, "AbRewardType": 0, "DailyWatchADCount": 3, "DailyCheckInCount": 4,
@@ -158,7 +158,29 @@ TEST_P(CheckInLanguageTest, TheCheckInShowsTheCurrentItem) {
     EXPECT_EQ(Testing::ReportedEvents().back(), "OpenDailyCheckInPanel");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, CheckInLanguageTest, testing::Bool());
+// Each popup's title is lettered in the player's language.
+TEST_P(FeatureLanguageTest, EachTitleIsInThePlayersLanguage) {
+    m_Options.isEnglish = GetParam();
+    Boot();
+    const std::string language = GetParam() ? "en" : "pt";
+    const std::vector<std::pair<UIID, std::string>> titles{{UIID::TaskPanel, "Task_"},
+                                                           {UIID::DailyCheckInPanel, "dailycheckin_"},
+                                                           {UIID::HourPartyPanel, "Happynewyear_"},
+                                                           {UIID::TurntablePanel, "LuckyJackpot_"},
+                                                           {UIID::TreasureBoxPanel, "Freereward_"},
+                                                           {UIID::PhoneRewardTipPanel, "WinRealIphone13Pro_"},
+                                                           {UIID::SettingPanel, "SetUp_"},
+                                                           {UIID::RatePanel, "Likeus_"}};
+    for (const auto& [panel, prefix] : titles) {
+        UIMgr::S()->OpenPanel(panel);
+        Do("wait 0.5");
+        EXPECT_EQ(Sprite(Target(panel, "m_TitleImg")), prefix + language);
+        UIMgr::S()->ClosePanelAsUIID(panel);
+        Do("wait 0.5");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FeatureLanguageTest, testing::Bool());
 
 // Days beyond the item's need still count as they are, and the item then redeems its amount through the account form,
 // leaving the balance alone.
