@@ -175,6 +175,7 @@ TEST_P(FeatureLanguageTest, EachTitleIsInThePlayersLanguage) {
         UIMgr::S()->OpenPanel(panel);
         Do("wait 0.5");
         EXPECT_EQ(Sprite(Target(panel, "m_TitleImg")), prefix + language);
+        Do("expect /panels has \"MaskPanel\"");
         UIMgr::S()->ClosePanelAsUIID(panel);
         Do("wait 0.5");
     }
@@ -371,6 +372,23 @@ TEST_F(FeaturePanelsTest, ThePhoneShowsWhichPiecesAreFound) {
     ExpectLines("PhonePanel", {{board + "Bar/Label", "3/36"}, {"Bg/Content/Gain/Row/Icon"}}, {});
     EXPECT_EQ(Last("w_tool_acquired"),
               Members(R"({"item_type": "realiPhone", "value": 1.0, "amount": 3.0, "source": "gain"})"));
+}
+
+// The four corners of each half are the rounded cover, turned into its corner; every other piece is square.
+TEST_F(FeaturePanelsTest, ThePhonesCornerPiecesAreTurnedIntoTheirCorners) {
+    Boot();
+    Do("tap GamingPanel m_ScrapBtn\n until PhonePanel");
+    const std::map<int, Vec3> corners{{0, {180, 0, 0}},  {2, {180, 180, 0}},  {15, {0, 0, 0}}, {17, {0, 180, 0}},
+                                      {18, {180, 0, 0}}, {20, {180, 180, 0}}, {33, {0, 0, 0}}, {35, {0, 180, 0}}};
+    for (int piece = 0; piece < 36; ++piece) {
+        SCOPED_TRACE(piece);
+        const Node& cover = Target(UIID::PhonePanel, "Piece" + std::to_string(piece) + "/Cover");
+        const auto corner = corners.find(piece);
+        EXPECT_EQ(Sprite(cover), corner == corners.end() ? "Phone_1" : "Phone_0");
+        const Vec3 turned = corner == corners.end() ? Vec3{} : corner->second;
+        EXPECT_EQ(cover.localEulerAngles().x, turned.x);
+        EXPECT_EQ(cover.localEulerAngles().y, turned.y);
+    }
 }
 
 // Back to the arena, an interstitial comes when a draw from 0 to 100 reaches the remote share, 50 when no remote
