@@ -273,6 +273,7 @@ TEST_F(FeaturePanelsTest, TheWheelCountsItsSpinsAndPaysTheDiamondsItShows) {
     }
     EXPECT_EQ(Last("w_adreward_click"), Members(R"({"item_id": "Jackpot", "reward": 0.0})"));
     EXPECT_EQ(Last("w_ad_reward"), Members(R"({"item_id": "Jackpot", "reward": 0.0})"));
+    EXPECT_THAT(Testing::ReportedEvents(), testing::Contains("c_ads_reward_succeed:TapTurntable"));
     Do("tap TurntablePanel m_BtnClose\n until-closed TurntablePanel\n wait 0.5\n expect /banner == false");
 }
 
@@ -374,6 +375,24 @@ TEST_F(FeaturePanelsTest, ThePhoneShowsWhichPiecesAreFound) {
               Members(R"({"item_type": "realiPhone", "value": 1.0, "amount": 3.0, "source": "gain"})"));
 }
 
+// From the twelfth gain on a piece costs an ad, and the press counts even before the ad is watched.
+TEST_F(FeaturePanelsTest, ALatePieceIsPaidForWithAnAd) {
+    Boot(R"({"ClickPhoneCount": 11, "progressPhone": 4})");
+    Do("tap GamingPanel m_ScrapBtn\n until PhonePanel");
+    Testing::ClearJournal();
+    Do("tap PhonePanel m_GainBtn\n wait 0.5\n expect /ad == \"rewarded\"");
+    EXPECT_EQ(data().ClickPhoneCount, 12);
+    EXPECT_EQ(Last("w_adreward_click"), Members(R"({"item_id": "RewardPhone", "reward": 1.0})"));
+    EXPECT_THAT(Testing::ReportedEvents(), testing::Contains("c_ads_reward_click:GainPicture"));
+    RigDraws([] { return RandomHelper::Range(0, 36) == 27; });
+    Do("ad finish\n wait 0.2");
+    EXPECT_EQ(Last("w_ad_reward"), Members(R"({"item_id": "RewardPhone", "reward": 1.0})"));
+    EXPECT_EQ(data().phoneList[27], 1);
+    EXPECT_EQ(Do("state")["toast"].Dump(), Json("You got piece 28!").Dump());
+    ExpectLines("PhonePanel", {{"Bg/Content/Board/Bar/Label", "5/36"}, {"Bg/Content/Board/Front/Piece27/Number", ""}},
+                {"Bg/Content/Board/Front/Piece27/Cover"});
+}
+
 // The four corners of each half are the rounded cover, turned into its corner; every other piece is square.
 TEST_F(FeaturePanelsTest, ThePhonesCornerPiecesAreTurnedIntoTheirCorners) {
     Boot();
@@ -400,7 +419,10 @@ TEST_F(FeaturePanelsTest, LeavingThePhoneShowsAnInterstitialByTheDefaultShare) {
         RigDraws([draw] { return RandomHelper::Range(0, 101) == draw; });
         Do("tap PhonePanel m_BtnClose\n wait 0.5");
         EXPECT_EQ(Do("state")["ad"].Dump(), isShown ? "\"interstitial\"" : "null") << draw;
-        if (isShown) Do("ad skip");
+        if (isShown) {
+            EXPECT_THAT(Testing::ReportedEvents(), testing::Contains("c_ads_inter_cilck:FromPhoneBackToMain"));
+            Do("ad skip");
+        }
     }
 }
 
