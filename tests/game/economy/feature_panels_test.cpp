@@ -310,7 +310,6 @@ TEST_F(FeaturePanelsTest, TheWheelPaysCashAndToolsAsShown) {
 
 // The box shows its count and its amount, pays that amount, and tells the same amount at each step of its ad.
 TEST_F(FeaturePanelsTest, TheBoxPaysTheAmountItShowsAtBothEnds) {
-    m_Options.isEnglish = true;
     Boot(R"({"passDay": 0, "TreasureBoxCount": 13, "DiamondCount": 70})");
     int diamonds = 70;
     int boxes = 13;
