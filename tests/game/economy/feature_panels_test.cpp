@@ -133,11 +133,11 @@ TEST_F(FeaturePanelsTest, TaskRowsShowTheirLevelAndPayWhatTheyShow) {
     EXPECT_EQ(Last("w_ad_reward"), Members(R"({"item_id":"Task","reward":0.0})"));
 }
 
-class CheckInLanguageTest : public FeaturePanelsTest, public testing::WithParamInterface<bool> {};
+class FeatureLanguageTest : public FeaturePanelsTest, public testing::WithParamInterface<bool> {};
 
 // The current check-in item shows its days and amount; the ones before it are gone and the ones after it locked. The
 // amount is in the language's currency.
-TEST_P(CheckInLanguageTest, TheCheckInShowsTheCurrentItem) {
+TEST_P(FeatureLanguageTest, TheCheckInShowsTheCurrentItem) {
     const bool isEnglish = GetParam();
     m_Options.isEnglish = isEnglish;
     Boot(R"({"passDay": 0, "AbRewardType": 0, "DailyWatchADCount": 3, "DailyCheckInCount": 4,
@@ -158,7 +158,30 @@ TEST_P(CheckInLanguageTest, TheCheckInShowsTheCurrentItem) {
     EXPECT_EQ(Testing::ReportedEvents().back(), "OpenDailyCheckInPanel");
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, CheckInLanguageTest, testing::Bool());
+// Each popup's title is lettered in the player's language.
+TEST_P(FeatureLanguageTest, EachTitleIsInThePlayersLanguage) {
+    m_Options.isEnglish = GetParam();
+    Boot();
+    const std::string language = GetParam() ? "en" : "pt";
+    const std::vector<std::pair<UIID, std::string>> titles{{UIID::TaskPanel, "Task_"},
+                                                           {UIID::DailyCheckInPanel, "dailycheckin_"},
+                                                           {UIID::HourPartyPanel, "Happynewyear_"},
+                                                           {UIID::TurntablePanel, "LuckyJackpot_"},
+                                                           {UIID::TreasureBoxPanel, "Freereward_"},
+                                                           {UIID::PhoneRewardTipPanel, "WinRealIphone13Pro_"},
+                                                           {UIID::SettingPanel, "SetUp_"},
+                                                           {UIID::RatePanel, "Likeus_"}};
+    for (const auto& [panel, prefix] : titles) {
+        UIMgr::S()->OpenPanel(panel);
+        Do("wait 0.5");
+        EXPECT_EQ(Sprite(Target(panel, "m_TitleImg")), prefix + language);
+        Do("expect /panels has \"MaskPanel\"");
+        UIMgr::S()->ClosePanelAsUIID(panel);
+        Do("wait 0.5");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, FeatureLanguageTest, testing::Bool());
 
 // Days beyond the item's need still count as they are, and the item then redeems its amount through the account form,
 // leaving the balance alone.
@@ -250,6 +273,7 @@ TEST_F(FeaturePanelsTest, TheWheelCountsItsSpinsAndPaysTheDiamondsItShows) {
     }
     EXPECT_EQ(Last("w_adreward_click"), Members(R"({"item_id": "Jackpot", "reward": 0.0})"));
     EXPECT_EQ(Last("w_ad_reward"), Members(R"({"item_id": "Jackpot", "reward": 0.0})"));
+    EXPECT_THAT(Testing::ReportedEvents(), testing::Contains("c_ads_reward_succeed:TapTurntable"));
     Do("tap TurntablePanel m_BtnClose\n until-closed TurntablePanel\n wait 0.5\n expect /banner == false");
 }
 
@@ -286,7 +310,6 @@ TEST_F(FeaturePanelsTest, TheWheelPaysCashAndToolsAsShown) {
 
 // The box shows its count and its amount, pays that amount, and tells the same amount at each step of its ad.
 TEST_F(FeaturePanelsTest, TheBoxPaysTheAmountItShowsAtBothEnds) {
-    m_Options.isEnglish = true;
     Boot(R"({"passDay": 0, "TreasureBoxCount": 13, "DiamondCount": 70})");
     int diamonds = 70;
     int boxes = 13;
@@ -351,6 +374,41 @@ TEST_F(FeaturePanelsTest, ThePhoneShowsWhichPiecesAreFound) {
               Members(R"({"item_type": "realiPhone", "value": 1.0, "amount": 3.0, "source": "gain"})"));
 }
 
+// From the twelfth gain on a piece costs an ad, and the press counts even before the ad is watched.
+TEST_F(FeaturePanelsTest, ALatePieceIsPaidForWithAnAd) {
+    Boot(R"({"ClickPhoneCount": 11, "progressPhone": 4})");
+    Do("tap GamingPanel m_ScrapBtn\n until PhonePanel");
+    Testing::ClearJournal();
+    Do("tap PhonePanel m_GainBtn\n wait 0.5\n expect /ad == \"rewarded\"");
+    EXPECT_EQ(data().ClickPhoneCount, 12);
+    EXPECT_EQ(Last("w_adreward_click"), Members(R"({"item_id": "RewardPhone", "reward": 1.0})"));
+    EXPECT_THAT(Testing::ReportedEvents(), testing::Contains("c_ads_reward_click:GainPicture"));
+    RigDraws([] { return RandomHelper::Range(0, 36) == 27; });
+    Do("ad finish\n wait 0.2");
+    EXPECT_EQ(Last("w_ad_reward"), Members(R"({"item_id": "RewardPhone", "reward": 1.0})"));
+    EXPECT_EQ(data().phoneList[27], 1);
+    EXPECT_EQ(Do("state")["toast"].Dump(), Json("You got piece 28!").Dump());
+    ExpectLines("PhonePanel", {{"Bg/Content/Board/Bar/Label", "5/36"}, {"Bg/Content/Board/Front/Piece27/Number", ""}},
+                {"Bg/Content/Board/Front/Piece27/Cover"});
+}
+
+// The four corners of each half are the rounded cover, turned into its corner; every other piece is square.
+TEST_F(FeaturePanelsTest, ThePhonesCornerPiecesAreTurnedIntoTheirCorners) {
+    Boot();
+    Do("tap GamingPanel m_ScrapBtn\n until PhonePanel");
+    const std::map<int, Vec3> corners{{0, {180, 0, 0}},  {2, {180, 180, 0}},  {15, {0, 0, 0}}, {17, {0, 180, 0}},
+                                      {18, {180, 0, 0}}, {20, {180, 180, 0}}, {33, {0, 0, 0}}, {35, {0, 180, 0}}};
+    for (int piece = 0; piece < 36; ++piece) {
+        SCOPED_TRACE(piece);
+        const Node& cover = Target(UIID::PhonePanel, "Piece" + std::to_string(piece) + "/Cover");
+        const auto corner = corners.find(piece);
+        EXPECT_EQ(Sprite(cover), corner == corners.end() ? "Phone_1" : "Phone_0");
+        const Vec3 turned = corner == corners.end() ? Vec3{} : corner->second;
+        EXPECT_EQ(cover.localEulerAngles().x, turned.x);
+        EXPECT_EQ(cover.localEulerAngles().y, turned.y);
+    }
+}
+
 // Back to the arena, an interstitial comes when a draw from 0 to 100 reaches the remote share, 50 when no remote
 // configuration comes.
 TEST_F(FeaturePanelsTest, LeavingThePhoneShowsAnInterstitialByTheDefaultShare) {
@@ -360,7 +418,10 @@ TEST_F(FeaturePanelsTest, LeavingThePhoneShowsAnInterstitialByTheDefaultShare) {
         RigDraws([draw] { return RandomHelper::Range(0, 101) == draw; });
         Do("tap PhonePanel m_BtnClose\n wait 0.5");
         EXPECT_EQ(Do("state")["ad"].Dump(), isShown ? "\"interstitial\"" : "null") << draw;
-        if (isShown) Do("ad skip");
+        if (isShown) {
+            EXPECT_THAT(Testing::ReportedEvents(), testing::Contains("c_ads_inter_cilck:FromPhoneBackToMain"));
+            Do("ad skip");
+        }
     }
 }
 
