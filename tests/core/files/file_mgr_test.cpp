@@ -85,6 +85,7 @@ TEST_F(FileMgrTest, TheFixedFoldersAreMadeOnceAndAnAskedForOneEveryTime) {
     };
     for (const auto& [folder, expected] : folders) {
         EXPECT_EQ(folder, expected);
+        EXPECT_TRUE(std::filesystem::is_directory(folder)) << folder;
         std::filesystem::remove_all(folder);
     }
     EXPECT_EQ(FilePath::persistentDataPath4Res(), data + "Res/");
