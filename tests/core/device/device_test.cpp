@@ -32,6 +32,28 @@ TEST_F(DeviceTest, MetricsFollowTheDensity) {
     EXPECT_TRUE(IsScreenSizeSmartphone());
 }
 
+TEST_F(DeviceTest, TheSizeClassGoesByTheShortSideInDpAndIsKept) {
+    // The screen is 720 pixels wide, so the density alone moves its short side across the classes.
+    const std::tuple<float, int, ScreenSize> cases[] = {
+        {480, 239, ScreenSize::smartphoneSmall}, {384, 299, ScreenSize::smartphoneSmall},
+        {383, 300, ScreenSize::smartphone},      {230.4f, 499, ScreenSize::smartphone},
+        {230, 500, ScreenSize::smartphone},      {229.5f, 501, ScreenSize::tablet},
+    };
+    for (const auto& [dpi, dp, size] : cases) {
+        Device::SetDpi(dpi);
+        EXPECT_EQ(GetShortSideInDP(), dp) << dpi;
+        // The class is worked out once per process, so each is asked for in a process of its own.
+        EXPECT_EXIT(
+            {
+                const ScreenSize first = GetScreenSize();
+                Device::SetDpi(160);
+                std::_Exit(GetScreenSize() == first ? static_cast<int>(first) : -1);
+            },
+            testing::ExitedWithCode(static_cast<int>(size)), "")
+            << dpi;
+    }
+}
+
 TEST_F(DeviceTest, BuzzingObeysItsSwitch) {
     std::vector<std::int64_t> buzzes;
     Device::SetBackend({.vibrate = [&](std::int64_t milliseconds) { buzzes.push_back(milliseconds); }});

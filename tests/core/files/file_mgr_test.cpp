@@ -44,6 +44,9 @@ TEST_F(FileMgrTest, TheAddressesOfPackageEntriesOpen) {
     ASSERT_THAT(found, ElementsAre(assets + "sub/table.bin", assets + "table.bin"));
     EXPECT_EQ(ReadStream(found[0]), "inner");
     EXPECT_EQ(ReadStream("/data/base.apk/!/assets/table.bin"), "outer");
+    EXPECT_EQ(ReadStream("/data/main.obb/!/assets/SUB/Table.bin"), "inner");
+    EXPECT_EQ(ReadStream("/data/base.apk/assets/table.bin"), "no stream");
+    EXPECT_EQ(ReadStream(""), "no stream");
     EXPECT_EQ(ReadStream("/data/base.zip/!/assets/table.bin"), "no stream");
 }
 
@@ -85,6 +88,7 @@ TEST_F(FileMgrTest, TheFixedFoldersAreMadeOnceAndAnAskedForOneEveryTime) {
     };
     for (const auto& [folder, expected] : folders) {
         EXPECT_EQ(folder, expected);
+        EXPECT_TRUE(std::filesystem::is_directory(folder)) << folder;
         std::filesystem::remove_all(folder);
     }
     EXPECT_EQ(FilePath::persistentDataPath4Res(), data + "Res/");

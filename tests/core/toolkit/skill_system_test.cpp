@@ -52,6 +52,11 @@ TEST_F(SkillSystemTest, ASkillRunsUntilItStopsItselfAndCanThenBeReleasedAgain) {
     system.Update(0.25f);
     EXPECT_EQ(burn->runTime(), 0.25f);
     EXPECT_EQ(ObjectPool<SkillInfo>::S()->currentCount(), 2);
+
+    SkillInfo::ResetSkillID();
+    const auto next = std::make_shared<Burn>();
+    system.ReleaseSkill(next, &other);
+    EXPECT_EQ(next->skillInfo()->skillID(), 1);
 }
 
 TEST_F(SkillSystemTest, TheLatestFilterVetoesFirstAndRemovalGoesByReleaser) {
