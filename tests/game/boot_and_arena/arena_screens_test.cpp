@@ -127,6 +127,30 @@ TEST_F(ArenaScreensTest, MergesSoundHigherUpToTheFifthAndADropStartsAgainFromThe
     EXPECT_EQ(Do("state")["sounds"].Dump(), R"(["MainBgm","MergeSou_1"])");
 }
 
+TEST_F(ArenaScreensTest, TheAimingLineShowsWhileABallIsInHandInTheLookOfItsKind) {
+    Boot(R"({"UseAnyBallCount": 3, "UseSuckBallCount": 3})", kOrganic);
+    Node& arena = BallMgr::S()->node();
+    // Which of the line, its white look, its coloured look and the two parts of the first game's hint show.
+    const auto shown = [&arena] {
+        std::string flags;
+        for (const char* path : {"GuideLine", "GuideLine/White", "GuideLine/Color", "Hint/Hand", "Hint/HoriLine"}) {
+            flags += arena.Find(path)->activeSelf() ? '1' : '0';
+        }
+        return flags;
+    };
+    EXPECT_EQ(shown(), "11011");
+    Do("drop 1");
+    EXPECT_EQ(shown(), "01000") << "the line goes with the ball, and the hint for good";
+    Do("wait 0.6");
+    EXPECT_EQ(shown(), "11000");
+    Do("tap GamingPanel m_AnyBallBtn");
+    EXPECT_EQ(shown(), "10100");
+    Do("drop 0\nwait 0.6");
+    EXPECT_EQ(shown(), "11000");
+    Do("tap GamingPanel m_AnyBallBtn\ntap GamingPanel m_SuckBallBtn");
+    EXPECT_EQ(shown(), "10100") << "the magnet keeps the look of the ball before it";
+}
+
 struct Attribution {
     const char* name;
     bool isKnown;
