@@ -147,8 +147,10 @@ TEST_F(ArenaScreensTest, TheAimingLineShowsWhileABallIsInHandInTheLookOfItsKind)
     EXPECT_EQ(shown(), "10100");
     Do("drop 0\nwait 0.6");
     EXPECT_EQ(shown(), "11000");
+    Do("tap GamingPanel m_SuckBallBtn");
+    EXPECT_EQ(shown(), "11000") << "the magnet keeps the look of the ball before it";
     Do("tap GamingPanel m_AnyBallBtn\ntap GamingPanel m_SuckBallBtn");
-    EXPECT_EQ(shown(), "10100") << "the magnet keeps the look of the ball before it";
+    EXPECT_EQ(shown(), "10100");
 }
 
 struct Attribution {
