@@ -11,6 +11,7 @@
 #include "game/boot_and_arena/launch/launch.h"
 #include "game/uiid.h"
 #include "sdk/attribution/install_referrer.h"
+#include "support/game/arena_saves.h"
 #include "support/game/game_test.h"
 #include "ui/panels/ui_mgr.h"
 
@@ -19,13 +20,7 @@ namespace {
 
 using Platform::Json;
 
-constexpr char kOrganic[] = R"({"LocalServices": {"install": "organic"}})";
-
-/// The 2048 lies across the game-over line, under a 1024 and a 512, so that the game ends as soon as it starts.
-constexpr char kFullJar[] = R"({"ScoreCount": 2375, "maxLevel": 11, "lstBall": [
-    {"level": 11, "posVec": "0,-2.51,0"}, {"level": 10, "posVec": "0,-0.467,0"}, {"level": 9, "posVec": "0,1.342,0"},
-    {"level": 1, "posVec": "-2.35,-3.37,0"}, {"level": 2, "posVec": "2.3,-3.31,0"},
-    {"level": 3, "posVec": "-1.7,-3.25,0"}, {"level": 4, "posVec": "1.5,-3.18,0"}]})";
+using ArenaSaves::kOrganic;
 
 /// A shown node of `tree`: its text ("" for none) and whether it takes a tap.
 struct Line {
@@ -57,7 +52,7 @@ protected:
 };
 
 TEST_P(FailPanelTest, ShowsTheScoreInDigitsUnderTheLetteredTitleAndOffersBothWaysOnAtOnce) {
-    Boot(kFullJar, kOrganic);
+    Boot(fmt::format(R"({{"ScoreCount": 2375, {}}})", ArenaSaves::kFullJar), kOrganic);
     Do("until FailPanel");
     const std::map<std::string, Line> lines = Tree("FailPanel");
     EXPECT_EQ(lines.at("Frame/Content/Score"), (Line{"<sprite=2><sprite=3><sprite=7><sprite=5>"}));
