@@ -3,6 +3,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/physics/collider_2d.h"
 #include "engine/render/atlas/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/graphics/image.h"
@@ -146,6 +147,19 @@ TEST_F(ArenaScreensTest, TheAimingLineShowsWhileABallIsInHandInTheLookOfItsKind)
     EXPECT_EQ(shown(), "11000") << "the magnet keeps the look of the ball before it";
     Do("tap GamingPanel m_AnyBallBtn\ntap GamingPanel m_SuckBallBtn");
     EXPECT_EQ(shown(), "10100");
+}
+
+TEST_F(ArenaScreensTest, ABallInHandPassesThroughEverythingUntilAnEighthOfASecondAfterItsRelease) {
+    Boot("{}", kOrganic);
+    const BallBase& ball = *BallMgr::S()->ballInHand();
+    EXPECT_TRUE(ball.circleCollider2D().isTrigger());
+    Do("drop 0");
+    EXPECT_EQ(BallMgr::S()->ballInHand(), nullptr);
+    // The release came a frame before the drop's end.
+    RunFrames(4);
+    EXPECT_TRUE(ball.circleCollider2D().isTrigger());
+    RunFrames(4);
+    EXPECT_FALSE(ball.circleCollider2D().isTrigger());
 }
 
 struct Attribution {
