@@ -11,6 +11,7 @@
 #include "game/boot_and_arena/arena/ball_mgr.h"
 #include "game/boot_and_arena/launch/launch.h"
 #include "game/uiid.h"
+#include "platform/device.h"
 #include "sdk/attribution/install_referrer.h"
 #include "support/game/arena_saves.h"
 #include "support/game/game_test.h"
@@ -160,6 +161,18 @@ TEST_F(ArenaScreensTest, ABallInHandPassesThroughEverythingUntilAnEighthOfASecon
     EXPECT_TRUE(ball.circleCollider2D().isTrigger());
     RunFrames(4);
     EXPECT_FALSE(ball.circleCollider2D().isTrigger());
+}
+
+TEST_F(ArenaScreensTest, EachMergeBuzzesForFortyMilliseconds) {
+    std::vector<std::int64_t> buzzes;
+    Platform::Device::SetBackend({.vibrate = [&](std::int64_t milliseconds) { buzzes.push_back(milliseconds); }});
+    const std::shared_ptr<void> restore(nullptr, [](void*) { Platform::Device::SetBackend({}); });
+    // 2 + 2 makes a 3, which lands on the other 3.
+    Boot(R"({"maxLevel": 11, "lstBall": [{"level": 3, "posVec": "0,-3.25,0"}, {"level": 2, "posVec": "0,-2.63,0"},
+                                         {"level": 2, "posVec": "0,-2.0,0"}]})",
+         kOrganic);
+    Do("wait 1.5");
+    EXPECT_EQ(buzzes, (std::vector<std::int64_t>{40, 40}));
 }
 
 struct Attribution {
