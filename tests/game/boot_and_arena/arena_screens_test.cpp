@@ -9,6 +9,7 @@
 #include "engine/ui/graphics/image.h"
 #include "game/boot_and_arena/arena/ball_base.h"
 #include "game/boot_and_arena/arena/ball_mgr.h"
+#include "game/boot_and_arena/effects/effect_control.h"
 #include "game/boot_and_arena/launch/launch.h"
 #include "game/uiid.h"
 #include "platform/device.h"
@@ -174,6 +175,31 @@ TEST_F(ArenaScreensTest, EachMergeBuzzesForFortyMilliseconds) {
     Do("wait 1.5");
     EXPECT_EQ(buzzes, (std::vector<std::int64_t>{40, 40}));
 }
+
+/// The parameter is whether the player came through a paid install.
+class MergeEffectsTest : public ArenaScreensTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(MergeEffectsTest, AMergeBurstsInItsLevelAndAPaidOneFliesADiamondToTheHud) {
+    Boot(R"({"maxLevel": 4, "lstBall": [{"level": 2, "posVec": "1.5,-3.31,0"}, {"level": 2, "posVec": "1.5,-2.6,0"}]})",
+         GetParam() ? "{}" : kOrganic);
+    // What has shown under the effects so far, each the first time.
+    std::vector<std::string> shown;
+    const Node& effects = EffectControl::S()->node();
+    for (int frame = 0; frame < 120; ++frame) {
+        RunFrames();
+        for (const auto& child : effects.children()) {
+            if (child->activeSelf() && std::ranges::find(shown, child->name()) == shown.end()) {
+                shown.push_back(child->name());
+            }
+        }
+    }
+    std::vector<std::string> expected = {"VFX_CombineNormal_new_3"};
+    if (GetParam()) expected.insert(expected.end(), {"VFX_CollectionTrail_Diamond", "VFX_CollectionResponse_Diamond"});
+    EXPECT_EQ(shown, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(, MergeEffectsTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "PaidInstall" : "Organic"; });
 
 struct Attribution {
     const char* name;
