@@ -210,7 +210,7 @@ struct Attribution {
 
 class LogoBarTest : public ArenaScreensTest, public testing::WithParamInterface<Attribution> {};
 
-TEST_P(LogoBarTest, FillsInWholePercentsToEightyThenRestsAndEndsFull) {
+TEST_P(LogoBarTest, FillsInWholePercentsToEightyRestsAndFillsUpInHalfASecond) {
     struct Silent final : Sdk::InstallReferrer {
         void InitInstallReferer(Listener) override {}
     };
