@@ -5,12 +5,13 @@
 #include "game/boot_and_arena/arena/ball_base.h"
 #include "game/boot_and_arena/arena/ball_mgr.h"
 #include "game/boot_and_arena/save/player_info_mgr.h"
+#include "support/game/arena_saves.h"
 #include "support/game/game_test.h"
 
 namespace Tallowin::Game {
 namespace {
 
-constexpr char kOrganic[] = R"({"LocalServices": {"install": "organic"}})";
+using ArenaSaves::kOrganic;
 
 /// The floor of the jar, in world units.
 constexpr float kFloor = -3.59f;

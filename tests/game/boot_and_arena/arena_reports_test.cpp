@@ -7,6 +7,7 @@
 #include "platform/text/strings.h"
 #include "platform/time/clock.h"
 #include "sdk/local/journal.h"
+#include "support/game/arena_saves.h"
 #include "support/game/game_test.h"
 #include "support/sdk/journal_reader.h"
 
@@ -15,19 +16,21 @@ namespace {
 
 using Platform::Json;
 
-constexpr char kOrganic[] = R"({"LocalServices": {"install": "organic"}})";
+using ArenaSaves::kOrganic;
 
-/// The 2048 lies across the game-over line, under a 1024 and a 512, so that the game ends as soon as it starts.
-constexpr char kFullJar[] = R"({"ScoreCount": 2375, "maxLevel": 11, "lstBall": [
-    {"level": 11, "posVec": "0,-2.51,0"}, {"level": 10, "posVec": "0,-0.467,0"}, {"level": 9, "posVec": "0,1.342,0"},
-    {"level": 1, "posVec": "-2.35,-3.37,0"}, {"level": 2, "posVec": "2.3,-3.31,0"},
-    {"level": 3, "posVec": "-1.7,-3.25,0"}, {"level": 4, "posVec": "1.5,-3.18,0"}]})";
+struct Step {
+    const char* commands;
+    /// What goes out during these commands, and nothing else of play.
+    std::vector<std::string> reports;
+};
 
-constexpr char kFullJarOnTheFourthAdOfTheDay[] = R"({"ScoreCount": 2375, "maxLevel": 11, "lstBall": [
-    {"level": 11, "posVec": "0,-2.51,0"}, {"level": 10, "posVec": "0,-0.467,0"}, {"level": 9, "posVec": "0,1.342,0"},
-    {"level": 1, "posVec": "-2.35,-3.37,0"}, {"level": 2, "posVec": "2.3,-3.31,0"},
-    {"level": 3, "posVec": "-1.7,-3.25,0"}, {"level": 4, "posVec": "1.5,-3.18,0"}],
-    "DailyWatchADCount": 4, "DailyCheckInCount": 2, "strFirstStartTime": "2026-03-01", "passDay": 0})";
+/// The game ends with a score of 2375.
+const std::string kGameEnds = fmt::format(R"({{"ScoreCount": 2375, {}}})", ArenaSaves::kFullJar);
+
+/// What the game-over popup tells as it opens.
+const Step kPopupOpens = {
+    "until FailPanel",
+    {R"(w_adscene_show {"item_id":"Revive","reward":0.0})", R"(game_process {"item_type":"over","value":2375})"}};
 
 /// The game's own events of play, as one analytics back end receives them: "event {params}", oldest first.
 std::vector<std::string> PlayReports() {
@@ -44,15 +47,9 @@ std::vector<std::string> PlayReports() {
     return reports;
 }
 
-struct Step {
-    const char* commands;
-    /// What goes out during these commands, and nothing else of play.
-    std::vector<std::string> reports;
-};
-
 struct Flow {
     const char* name;
-    const char* save;
+    std::string save;
     const char* settings;
     std::vector<Step> steps;
 };
@@ -74,11 +71,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // The watched ad is the day's fifth, which earns a day of the check-in once the revive has had its say.
         Flow{"ReviveByAd",
-             kFullJarOnTheFourthAdOfTheDay,
+             fmt::format(R"({{"ScoreCount": 2375, {}, "DailyWatchADCount": 4, "DailyCheckInCount": 2,
+                             "strFirstStartTime": "2026-03-01", "passDay": 0}})",
+                         ArenaSaves::kFullJar),
              kOrganic,
-             {{"until FailPanel",
-               {R"(w_adscene_show {"item_id":"Revive","reward":0.0})",
-                R"(game_process {"item_type":"over","value":2375})"}},
+             {kPopupOpens,
               {"tap FailPanel m_RestartBtn\nwait 0.5",
                {R"(w_adreward_click {"item_id":"Revive","reward":0.0})",
                 R"(game_process {"item_type":"revive","value":2375})"}},
@@ -90,11 +87,9 @@ INSTANTIATE_TEST_SUITE_P(
                {R"(w_ad_reward {"item_id":"Revive","reward":0.0})", R"(signin {"label":3})"}}}},
         // The new game's highest level goes back to 1, which counts as a change of the highest level.
         Flow{"NewGame",
-             kFullJar,
+             kGameEnds,
              kOrganic,
-             {{"until FailPanel",
-               {R"(w_adscene_show {"item_id":"Revive","reward":0.0})",
-                R"(game_process {"item_type":"over","value":2375})"}},
+             {kPopupOpens,
               {"tap FailPanel m_BtnClose\nuntil-closed FailPanel\nwait 1.5",
                {R"(game_process {"item_type":"start","value":2375})",
                 R"(game_process {"item_type":"newcreation_1","value":2375})"}}}},

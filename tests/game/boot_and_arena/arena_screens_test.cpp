@@ -3,14 +3,18 @@
 
 #include <fmt/core.h>
 
+#include "engine/physics/collider_2d.h"
 #include "engine/render/atlas/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/graphics/image.h"
 #include "game/boot_and_arena/arena/ball_base.h"
 #include "game/boot_and_arena/arena/ball_mgr.h"
+#include "game/boot_and_arena/effects/effect_control.h"
 #include "game/boot_and_arena/launch/launch.h"
 #include "game/uiid.h"
+#include "platform/device.h"
 #include "sdk/attribution/install_referrer.h"
+#include "support/game/arena_saves.h"
 #include "support/game/game_test.h"
 #include "ui/panels/ui_mgr.h"
 
@@ -19,13 +23,7 @@ namespace {
 
 using Platform::Json;
 
-constexpr char kOrganic[] = R"({"LocalServices": {"install": "organic"}})";
-
-/// The 2048 lies across the game-over line, under a 1024 and a 512, so that the game ends as soon as it starts.
-constexpr char kFullJar[] = R"({"ScoreCount": 2375, "maxLevel": 11, "lstBall": [
-    {"level": 11, "posVec": "0,-2.51,0"}, {"level": 10, "posVec": "0,-0.467,0"}, {"level": 9, "posVec": "0,1.342,0"},
-    {"level": 1, "posVec": "-2.35,-3.37,0"}, {"level": 2, "posVec": "2.3,-3.31,0"},
-    {"level": 3, "posVec": "-1.7,-3.25,0"}, {"level": 4, "posVec": "1.5,-3.18,0"}]})";
+using ArenaSaves::kOrganic;
 
 /// A shown node of `tree`: its text ("" for none) and whether it takes a tap.
 struct Line {
@@ -57,7 +55,7 @@ protected:
 };
 
 TEST_P(FailPanelTest, ShowsTheScoreInDigitsUnderTheLetteredTitleAndOffersBothWaysOnAtOnce) {
-    Boot(kFullJar, kOrganic);
+    Boot(fmt::format(R"({{"ScoreCount": 2375, {}}})", ArenaSaves::kFullJar), kOrganic);
     Do("until FailPanel");
     const std::map<std::string, Line> lines = Tree("FailPanel");
     EXPECT_EQ(lines.at("Frame/Content/Score"), (Line{"<sprite=2><sprite=3><sprite=7><sprite=5>"}));
@@ -127,6 +125,82 @@ TEST_F(ArenaScreensTest, MergesSoundHigherUpToTheFifthAndADropStartsAgainFromThe
     EXPECT_EQ(Do("state")["sounds"].Dump(), R"(["MainBgm","MergeSou_1"])");
 }
 
+TEST_F(ArenaScreensTest, TheAimingLineShowsWhileABallIsInHandInTheLookOfItsKind) {
+    Boot(R"({"UseAnyBallCount": 3, "UseSuckBallCount": 3})", kOrganic);
+    Node& arena = BallMgr::S()->node();
+    // Which of the line, its white look, its coloured look and the two parts of the first game's hint show.
+    const auto shown = [&arena] {
+        std::string flags;
+        for (const char* path : {"GuideLine", "GuideLine/White", "GuideLine/Color", "Hint/Hand", "Hint/HoriLine"}) {
+            flags += arena.Find(path)->activeSelf() ? '1' : '0';
+        }
+        return flags;
+    };
+    EXPECT_EQ(shown(), "11011");
+    Do("drop 1");
+    EXPECT_EQ(shown(), "01000") << "the line goes with the ball, and the hint for good";
+    Do("wait 0.6");
+    EXPECT_EQ(shown(), "11000");
+    Do("tap GamingPanel m_AnyBallBtn");
+    EXPECT_EQ(shown(), "10100");
+    Do("drop 0\nwait 0.6");
+    EXPECT_EQ(shown(), "11000");
+    Do("tap GamingPanel m_SuckBallBtn");
+    EXPECT_EQ(shown(), "11000") << "the magnet keeps the look of the ball before it";
+    Do("tap GamingPanel m_AnyBallBtn\ntap GamingPanel m_SuckBallBtn");
+    EXPECT_EQ(shown(), "10100");
+}
+
+TEST_F(ArenaScreensTest, ABallInHandPassesThroughEverythingUntilAnEighthOfASecondAfterItsRelease) {
+    Boot("{}", kOrganic);
+    const BallBase& ball = *BallMgr::S()->ballInHand();
+    EXPECT_TRUE(ball.circleCollider2D().isTrigger());
+    Do("drop 0");
+    EXPECT_EQ(BallMgr::S()->ballInHand(), nullptr);
+    // The release came a frame before the drop's end.
+    RunFrames(4);
+    EXPECT_TRUE(ball.circleCollider2D().isTrigger());
+    RunFrames(4);
+    EXPECT_FALSE(ball.circleCollider2D().isTrigger());
+}
+
+TEST_F(ArenaScreensTest, EachMergeBuzzesForFortyMilliseconds) {
+    std::vector<std::int64_t> buzzes;
+    Platform::Device::SetBackend({.vibrate = [&](std::int64_t milliseconds) { buzzes.push_back(milliseconds); }});
+    const std::shared_ptr<void> restore(nullptr, [](void*) { Platform::Device::SetBackend({}); });
+    // 2 + 2 makes a 3, which lands on the other 3.
+    Boot(R"({"maxLevel": 11, "lstBall": [{"level": 3, "posVec": "0,-3.25,0"}, {"level": 2, "posVec": "0,-2.63,0"},
+                                         {"level": 2, "posVec": "0,-2.0,0"}]})",
+         kOrganic);
+    Do("wait 1.5");
+    EXPECT_EQ(buzzes, (std::vector<std::int64_t>{40, 40}));
+}
+
+/// The parameter is whether the player came through a paid install.
+class MergeEffectsTest : public ArenaScreensTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(MergeEffectsTest, AMergeBurstsInItsLevelAndAPaidOneFliesADiamondToTheHud) {
+    Boot(R"({"maxLevel": 4, "lstBall": [{"level": 2, "posVec": "1.5,-3.31,0"}, {"level": 2, "posVec": "1.5,-2.6,0"}]})",
+         GetParam() ? "{}" : kOrganic);
+    // What has shown under the effects so far, each the first time.
+    std::vector<std::string> shown;
+    const Node& effects = EffectControl::S()->node();
+    for (int frame = 0; frame < 120; ++frame) {
+        RunFrames();
+        for (const auto& child : effects.children()) {
+            if (child->activeSelf() && std::ranges::find(shown, child->name()) == shown.end()) {
+                shown.push_back(child->name());
+            }
+        }
+    }
+    std::vector<std::string> expected = {"VFX_CombineNormal_new_3"};
+    if (GetParam()) expected.insert(expected.end(), {"VFX_CollectionTrail_Diamond", "VFX_CollectionResponse_Diamond"});
+    EXPECT_EQ(shown, expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(, MergeEffectsTest, testing::Bool(),
+                         [](const auto& info) { return info.param ? "PaidInstall" : "Organic"; });
+
 struct Attribution {
     const char* name;
     bool isKnown;
@@ -136,7 +210,7 @@ struct Attribution {
 
 class LogoBarTest : public ArenaScreensTest, public testing::WithParamInterface<Attribution> {};
 
-TEST_P(LogoBarTest, FillsInWholePercentsToEightyThenRestsAndEndsFull) {
+TEST_P(LogoBarTest, FillsInWholePercentsToEightyRestsAndFillsUpInHalfASecond) {
     struct Silent final : Sdk::InstallReferrer {
         void InitInstallReferer(Listener) override {}
     };
