@@ -1,8 +1,11 @@
 #include <algorithm>
 
+#include "ads/ad_adapter.h"
 #include "ads/ad_calls.h"
+#include "ads/handlers/ad_handler_kinds.h"
 #include "ads/interfaces/ad_mix_ad_interface.h"
 #include "core/device/display_metrics_util.h"
+#include "core/util/class_registry.h"
 #include "engine/render/screen.h"
 #include "platform/files/file.h"
 #include "platform/text/strings.h"
@@ -14,6 +17,20 @@
 // What the ad system sends out, flow by flow: the analytics events of the ad Parts with their labels or members, and
 // every call that reaches the ad network, in the order in which they leave.
 namespace Dorvi {
+
+/// A network whose banners show at once, and which reports their shows itself.
+struct PlainBannerAdapter final : AbstractAdsAdapter {
+    struct Handler final : AdBannerHandler {
+        bool DoShowAd() override { return true; }
+    };
+    struct Config final : SDKAdapterConfig {
+        std::string_view adapterClassName() const override { return "Dorvi.PlainBannerAdapter"; }
+    };
+
+    std::string_view adPlatform() const override { return "plain"; }
+    HandlerPtr CreateBannerHandler() override { return std::make_unique<Handler>(); }
+};
+
 namespace {
 
 using Platform::Json;
@@ -45,7 +62,8 @@ constexpr std::string_view kAdEvents[] = {"c_ads_reward_click",
                                           "RewardCount",
                                           "InterfaceClickCount",
                                           "InterfaceInitFailed",
-                                          "RepeatTid"};
+                                          "RepeatTid",
+                                          "ShowSplashAD"};
 
 class AdPeers : public Testing::AdsTest {
 protected:
@@ -195,6 +213,32 @@ TEST_F(AdPeers, AMixedViewTakesItsLayoutFromItsTableRowAndCountsAnImpressionWhen
     EXPECT_EQ(show["areas"].Dump(), R"(["MediaView","Icon","Title","CallToAction"])");
     EXPECT_NEAR(show["size"].AsArray().at(0).AsFloat(), dp(0.6 * Engine::Screen::width()), 1);
     EXPECT_NEAR(show["size"].AsArray().at(1).AsFloat(), dp(560), 1);
+}
+
+TEST_F(AdPeers, ABannerOfAnotherNetworkReportsItsShowWithItsValuePerImpression) {
+    SetUnits({"P,0,Bar,plain,9,P"});
+    SetPlacements({"Banner,Bar,,1,0,0,-1,0"});
+    ClassRegistry::Register<PlainBannerAdapter>();
+    const PlainBannerAdapter::Config config;
+    ASSERT_TRUE(ads().RegisterAdapter(*SDKConfig::S(), config));
+    StartServices();
+    Outgoing();
+    ads().ShowBannerAd("Banner", AdSize::Banner, AdPosition::Bottom);
+    RunFrames(2);
+    // A thousand impressions earn the unit's value.
+    EXPECT_EQ(Testing::LastRecorded("facebook", "ADShow"), R"({"_valueToSum":0.009})");
+    EXPECT_THAT(Outgoing(), IsEmpty()) << "the analytics SDK that keeps labels takes no values";
+}
+
+TEST_F(AdPeers, ASplashGoesByTheSdksOwnUnitInTheScreensOrientationAndIsReported) {
+    StartServices();
+    Outgoing();
+    ads().ShowSpalshAD("");
+    RunFrames(2);
+    EXPECT_THAT(Outgoing(),
+                ElementsAre(R"(> show {"unit":"house-splash","scene":"","orientation":"Portrait"})",
+                            R"(ShowSplashAD {"null":"null"})", R"(> shown {"unit":"house-splash","scene":""})",
+                            R"(ad_imp {"ad_type":"Splash","ecpm":8.0})"));
 }
 
 }  // namespace
