@@ -215,6 +215,52 @@ TEST_F(AdPeers, AMixedViewTakesItsLayoutFromItsTableRowAndCountsAnImpressionWhen
     EXPECT_NEAR(show["size"].AsArray().at(1).AsFloat(), dp(560), 1);
 }
 
+TEST_F(AdPeers, ABannerGoesOutWithThePlaceAndSizeItWasAskedFor) {
+    const struct {
+        AdPosition position;
+        AdSize size;
+        const char* placed;
+    } kCases[] = {
+        {AdPosition::Top, AdSize::Banner, R"("anchor":"Top","offset":[0.0,0.0],"size":[320.0,50.0])"},
+        {AdPosition::BottomRight, AdSize::MediumRectangle,
+         R"("anchor":"BottomRight","offset":[0.0,0.0],"size":[300.0,250.0])"},
+        {AdPosition::Center, AdSize::Leaderboard, R"("anchor":"Center","offset":[0.0,0.0],"size":[728.0,90.0])"},
+        {AdPosition::CustomDefine, AdSize::IABBanner, R"("anchor":"Custom","offset":[20.0,30.0],"size":[468.0,60.0])"},
+    };
+    StartWithAdsReady();
+    for (const auto& test : kCases) {
+        Outgoing();
+        ads().ShowBannerAd(kBannerPlacement, test.size, test.position, 20, 30);
+        const std::vector<std::string> out = Outgoing();
+        ASSERT_FALSE(out.empty());
+        EXPECT_EQ(out[0], std::string(R"(> show {"unit":"house-banner-high","scene":"",)") + test.placed + "}");
+        ads().HideBannerAd(kBannerPlacement);
+    }
+}
+
+TEST_F(AdPeers, AMixedFullScreenAdWaitsOutItsPlacementsIntervalAndIsAnImpressionAtItsClose) {
+    m_Log.Allow("Can't find key MixFull0 in TDAdNativeView");
+    SetUnits({"F,8,MixFull0,zasdk,5,F"});
+    SetPlacements({"PopMixFull,MixFull0,,1,0,30,-1,0"});
+    StartWithAdsReady();
+    ads().GetAdInterface("MixFull0")->SetAdSceneId("PopMixFull");
+    Outgoing();
+    ads().ShowMixFullscreenAd("PopMixFull");
+    RunFrames(3);
+    EXPECT_THAT(Outgoing(), IsEmpty()) << "within 30 s of the start";
+    RunSeconds(26);
+    ads().ShowMixFullscreenAd("PopMixFull");
+    SkipAd();
+    // It takes no scene.
+    EXPECT_THAT(Outgoing(),
+                ElementsAre(R"(> show {"unit":"F","scene":""})", R"(> shown {"unit":"F","scene":""})",
+                            R"(ad_imp {"ad_type":"MixFullScreen","ecpm":8.0})", R"(> closed {"unit":"F","scene":""})",
+                            "IPU_MixView IPU_0", "Impression_MixView zasdk"));
+    ads().ShowMixFullscreenAd("PopMixFull");
+    RunFrames(3);
+    EXPECT_THAT(Outgoing(), IsEmpty()) << "within 30 s of the last show";
+}
+
 TEST_F(AdPeers, ABannerOfAnotherNetworkReportsItsShowWithItsValuePerImpression) {
     SetUnits({"P,0,Bar,plain,9,P"});
     SetPlacements({"Banner,Bar,,1,0,0,-1,0"});
