@@ -71,5 +71,25 @@ TEST_F(AdDisplayPanel, TheMaskStandsBetweenTheVideoAndTheInterstitialThatFollows
     EXPECT_EQ(m_Shown, 1);
 }
 
+TEST_F(AdDisplayPanel, AShownAdStartsItsPlacementsIntervalAgain) {
+    SetPlacements({"Spaced,Reward0,,1,0,8,-1,5"});
+    StartWithAdsReady();
+    std::vector<std::string> reasons;
+    AdDisplayer::onNotice().Add([&](std::string_view, std::string_view reason) { reasons.emplace_back(reason); });
+    RunSeconds(4);
+    Request("Spaced");
+    FinishAd();
+    EXPECT_EQ(m_Shown, 1);
+    // The video took its three seconds and a little.
+    Request("Spaced");
+    RunFrames(2);
+    EXPECT_EQ(m_Shown, 1) << "eight seconds have not passed since the show";
+    EXPECT_THAT(reasons, testing::ElementsAre("timeshowable_failed"));
+    RunSeconds(6);
+    Request("Spaced");
+    FinishAd();
+    EXPECT_EQ(m_Shown, 2);
+}
+
 }  // namespace
 }  // namespace Dorvi

@@ -189,9 +189,11 @@ TEST_F(AdDisplay, ALineItemThatPaysAgainIsReportedOnce) {
     SetUnits({"A,2,Reward0,zasdk,5,a"});
     SetPlacements({"MainReward,Reward0,,1,0,0,-1,5"});
     StartWithAdsReady();
-    for (const int reports : {0, 1, 1}) {
+    // Seen again without a reward, it is not reported.
+    const std::pair<bool, int> kCases[] = {{false, 0}, {false, 0}, {true, 1}, {true, 1}};
+    for (const auto& [isWatched, reports] : kCases) {
         Play();
-        FinishAd();
+        isWatched ? FinishAd() : SkipAd();
         RunSeconds(1);
         EXPECT_THAT(Testing::ReportedEvents(), Contains("RepeatTid:line-a").Times(reports));
     }

@@ -1,8 +1,11 @@
 #include <algorithm>
 
+#include "ads/ad_adapter.h"
 #include "ads/ad_calls.h"
+#include "ads/handlers/ad_handler_kinds.h"
 #include "ads/interfaces/ad_mix_ad_interface.h"
 #include "core/device/display_metrics_util.h"
+#include "core/util/class_registry.h"
 #include "engine/render/screen.h"
 #include "platform/files/file.h"
 #include "platform/text/strings.h"
@@ -14,6 +17,20 @@
 // What the ad system sends out, flow by flow: the analytics events of the ad Parts with their labels or members, and
 // every call that reaches the ad network, in the order in which they leave.
 namespace Dorvi {
+
+/// A network whose banners show at once, and which reports their shows itself.
+struct PlainBannerAdapter final : AbstractAdsAdapter {
+    struct Handler final : AdBannerHandler {
+        bool DoShowAd() override { return true; }
+    };
+    struct Config final : SDKAdapterConfig {
+        std::string_view adapterClassName() const override { return "Dorvi.PlainBannerAdapter"; }
+    };
+
+    std::string_view adPlatform() const override { return "plain"; }
+    HandlerPtr CreateBannerHandler() override { return std::make_unique<Handler>(); }
+};
+
 namespace {
 
 using Platform::Json;
@@ -45,7 +62,8 @@ constexpr std::string_view kAdEvents[] = {"c_ads_reward_click",
                                           "RewardCount",
                                           "InterfaceClickCount",
                                           "InterfaceInitFailed",
-                                          "RepeatTid"};
+                                          "RepeatTid",
+                                          "ShowSplashAD"};
 
 class AdPeers : public Testing::AdsTest {
 protected:
@@ -195,6 +213,78 @@ TEST_F(AdPeers, AMixedViewTakesItsLayoutFromItsTableRowAndCountsAnImpressionWhen
     EXPECT_EQ(show["areas"].Dump(), R"(["MediaView","Icon","Title","CallToAction"])");
     EXPECT_NEAR(show["size"].AsArray().at(0).AsFloat(), dp(0.6 * Engine::Screen::width()), 1);
     EXPECT_NEAR(show["size"].AsArray().at(1).AsFloat(), dp(560), 1);
+}
+
+TEST_F(AdPeers, ABannerGoesOutWithThePlaceAndSizeItWasAskedFor) {
+    const struct {
+        AdPosition position;
+        AdSize size;
+        const char* placed;
+    } kCases[] = {
+        {AdPosition::Top, AdSize::Banner, R"("anchor":"Top","offset":[0.0,0.0],"size":[320.0,50.0])"},
+        {AdPosition::BottomRight, AdSize::MediumRectangle,
+         R"("anchor":"BottomRight","offset":[0.0,0.0],"size":[300.0,250.0])"},
+        {AdPosition::Center, AdSize::Leaderboard, R"("anchor":"Center","offset":[0.0,0.0],"size":[728.0,90.0])"},
+        {AdPosition::CustomDefine, AdSize::IABBanner, R"("anchor":"Custom","offset":[20.0,30.0],"size":[468.0,60.0])"},
+    };
+    StartWithAdsReady();
+    for (const auto& test : kCases) {
+        Outgoing();
+        ads().ShowBannerAd(kBannerPlacement, test.size, test.position, 20, 30);
+        const std::vector<std::string> out = Outgoing();
+        ASSERT_FALSE(out.empty());
+        EXPECT_EQ(out[0], std::string(R"(> show {"unit":"house-banner-high","scene":"",)") + test.placed + "}");
+        ads().HideBannerAd(kBannerPlacement);
+    }
+}
+
+TEST_F(AdPeers, AMixedFullScreenAdWaitsOutItsPlacementsIntervalAndIsAnImpressionAtItsClose) {
+    m_Log.Allow("Can't find key MixFull0 in TDAdNativeView");
+    SetUnits({"F,8,MixFull0,zasdk,5,F"});
+    SetPlacements({"PopMixFull,MixFull0,,1,0,30,-1,0"});
+    StartWithAdsReady();
+    ads().GetAdInterface("MixFull0")->SetAdSceneId("PopMixFull");
+    Outgoing();
+    ads().ShowMixFullscreenAd("PopMixFull");
+    RunFrames(3);
+    EXPECT_THAT(Outgoing(), IsEmpty()) << "within 30 s of the start";
+    RunSeconds(26);
+    ads().ShowMixFullscreenAd("PopMixFull");
+    SkipAd();
+    // It takes no scene.
+    EXPECT_THAT(Outgoing(),
+                ElementsAre(R"(> show {"unit":"F","scene":""})", R"(> shown {"unit":"F","scene":""})",
+                            R"(ad_imp {"ad_type":"MixFullScreen","ecpm":8.0})", R"(> closed {"unit":"F","scene":""})",
+                            "IPU_MixView IPU_0", "Impression_MixView zasdk"));
+    ads().ShowMixFullscreenAd("PopMixFull");
+    RunFrames(3);
+    EXPECT_THAT(Outgoing(), IsEmpty()) << "within 30 s of the last show";
+}
+
+TEST_F(AdPeers, ABannerOfAnotherNetworkReportsItsShowWithItsValuePerImpression) {
+    SetUnits({"P,0,Bar,plain,9,P"});
+    SetPlacements({"Banner,Bar,,1,0,0,-1,0"});
+    ClassRegistry::Register<PlainBannerAdapter>();
+    const PlainBannerAdapter::Config config;
+    ASSERT_TRUE(ads().RegisterAdapter(*SDKConfig::S(), config));
+    StartServices();
+    Outgoing();
+    ads().ShowBannerAd("Banner", AdSize::Banner, AdPosition::Bottom);
+    RunFrames(2);
+    // A thousand impressions earn the unit's value.
+    EXPECT_EQ(Testing::LastRecorded("facebook", "ADShow"), R"({"_valueToSum":0.009})");
+    EXPECT_THAT(Outgoing(), IsEmpty()) << "the analytics SDK that keeps labels takes no values";
+}
+
+TEST_F(AdPeers, ASplashGoesByTheSdksOwnUnitInTheScreensOrientationAndIsReported) {
+    StartServices();
+    Outgoing();
+    ads().ShowSpalshAD("");
+    RunFrames(2);
+    EXPECT_THAT(Outgoing(),
+                ElementsAre(R"(> show {"unit":"house-splash","scene":"","orientation":"Portrait"})",
+                            R"(ShowSplashAD {"null":"null"})", R"(> shown {"unit":"house-splash","scene":""})",
+                            R"(ad_imp {"ad_type":"Splash","ecpm":8.0})"));
 }
 
 }  // namespace

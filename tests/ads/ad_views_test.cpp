@@ -6,6 +6,7 @@
 #include "ads/test_panels/ad_video_panel.h"
 #include "ads/views/ad_mix_view_view.h"
 #include "core/events/event_system.h"
+#include "engine/ui/controls/input_field.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/screen_space.h"
 #include "sdk/local/mediation/house_ad_screen.h"
@@ -58,6 +59,12 @@ TEST_F(AdViews, TheTestPanelLeadsToViewsThatPlaceTheirAds) {
     RunFrames();
     EXPECT_EQ(Panel<AdTestPanel>(SDKUI::AdTestPanel).selectedAdapterIndex(), 0);
     EXPECT_EQ(TextOf(SDKUI::AdTestPanel, "m_AdapterToggles.0"), "TaurusXAdsAdapter");
+    // The placements that it offers to try, spelt as they always were.
+    for (const auto& [input, placement] : {std::pair{"m_BannerInput", "MainBanner"},
+                                           {"m_InterstitialInput", "MainInternitial"},
+                                           {"m_RewardVideoInput", "MainRewardVideo"}}) {
+        EXPECT_EQ(Target(SDKUI::AdTestPanel, input).GetComponent<InputField>()->text(), placement);
+    }
     Tap(SDKUI::AdTestPanel, "m_NativeBannerBtn");
 
     constexpr SDKUI kViews = SDKUI::NativeBannerTestPanel;
