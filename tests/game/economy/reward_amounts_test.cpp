@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/scene/node.h"
 #include "game/boot_and_arena/arena/ball_mgr.h"
 #include "game/boot_and_arena/save/player_info_mgr.h"
 #include "game/define.h"
@@ -399,6 +400,31 @@ TEST_F(RewardAmountsTest, ANewDayWidensTheAmountsLuckAndGivesBackTheDaysToolUses
     Do("tap GamingPanel m_AnyBallBtn\n wait 0.3");
     EXPECT_EQ(save().UseAnyBallCount, 2);
     EXPECT_EQ(save().UseAnyOrSuckTotalCount, 1);
+}
+
+TEST_F(RewardAmountsTest, WithoutRemoteValuesTheGiftBoxFliesFromABalanceOf30ForTwentySecondsInEveryThirtyFive) {
+    BootWithoutRemoteValues(R"({"passDay": 0, "PaypalCount": "29.99"})");
+    const Node& box = Target(UIID::GamingPanel, "m_BtnFlyBox");
+    const Vec3 rest = box.localPosition();
+    const auto isFlyingAfter = [&](double seconds) {
+        RunSeconds(seconds);
+        return box.localPosition() != rest;
+    };
+    save().SetPaypalCount(0);
+    EXPECT_FALSE(isFlyingAfter(1));
+    save().SetPaypalCount(0.01f);
+    EXPECT_TRUE(isFlyingAfter(1));
+    EXPECT_TRUE(isFlyingAfter(18.8));
+    EXPECT_FALSE(isFlyingAfter(0.4));
+    EXPECT_FALSE(isFlyingAfter(14.6));
+    EXPECT_TRUE(isFlyingAfter(0.4));
+
+    // Caught halfway across, it goes back and waits for the balance to change.
+    Do("wait 9.6\n tap GamingPanel m_BtnFlyBox");
+    EXPECT_TRUE(IsOpen(UIID::PopAdGetRewardPanel));
+    EXPECT_FALSE(isFlyingAfter(40));
+    save().SetPaypalCount(1);
+    EXPECT_TRUE(isFlyingAfter(1));
 }
 
 }  // namespace
