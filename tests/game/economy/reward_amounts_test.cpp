@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/scene/node.h"
+#include "game/boot_and_arena/arena/ball_info_table.h"
 #include "game/boot_and_arena/arena/ball_mgr.h"
 #include "game/boot_and_arena/save/player_info_mgr.h"
 #include "game/define.h"
@@ -425,6 +426,48 @@ TEST_F(RewardAmountsTest, WithoutRemoteValuesTheGiftBoxFliesFromABalanceOf30ForT
     EXPECT_FALSE(isFlyingAfter(40));
     save().SetPaypalCount(1);
     EXPECT_TRUE(isFlyingAfter(1));
+}
+
+TEST_F(RewardAmountsTest, OnlyANewLevelFromTwoOnEarnsAnOfferAndAnyOfferEndsTheDropsCount) {
+    BootWithoutRemoteValues(R"({"passDay": 0, "PaypalCount": "100", "FirstMergeReward": 4})");
+    for (const int level : {1, 4}) {
+        rewards().ShowLevelUpReward(level);
+        EXPECT_FALSE(IsOpen(UIID::PopPaypalRewardPanel)) << level;
+    }
+    BallMgr::S()->SetDropCount(3);
+    rewards().ShowLevelUpReward(2);
+    EXPECT_TRUE(IsOpen(UIID::PopPaypalRewardPanel));
+    EXPECT_EQ(BallMgr::S()->DropCount(), 0);
+    EXPECT_EQ(save().FirstMergeReward, 2);
+
+    // A random offer refused for being too soon still starts the count again.
+    UIMgr::S()->ClosePanelAsUIID(UIID::PopPaypalRewardPanel);
+    BallMgr::S()->SetDropCount(6);
+    rewards().ShowRandomReward();
+    EXPECT_FALSE(IsOpen(UIID::PopPaypalRewardPanel));
+    EXPECT_EQ(BallMgr::S()->DropCount(), 0);
+}
+
+TEST_F(RewardAmountsTest, TheCardsWaitFourSecondsAndForTheOtherRewardPopups) {
+    BootWithoutRemoteValues(R"({"passDay": 0, "maxLevel": 6, "ScoreCount": 5000})");
+    const int base = TDBallInfoTable::GetData(6)->cardsBase;
+    const auto cardsAfterGaining = [&](int score) {
+        save().SetScoreCount(score);
+        const bool isOpen = IsOpen(UIID::CardsPanel);
+        if (isOpen) UIMgr::S()->ClosePanelAsUIID(UIID::CardsPanel);
+        return isOpen;
+    };
+    EXPECT_TRUE(cardsAfterGaining(base + 1));
+    Do("wait 3.9");
+    EXPECT_FALSE(cardsAfterGaining(base + 1));
+    Do("wait 0.2");
+    rewards().ShowPopRewardPanel(RewardType::Diamond, "2345", "Task");
+    EXPECT_FALSE(cardsAfterGaining(base + 1));
+    UIMgr::S()->ClosePanelAsUIID(UIID::PopRewardPanel);
+    rewards().ShowPopPaypalRewardPanel(PpRewardType::Random);
+    EXPECT_FALSE(cardsAfterGaining(base + 1));
+    UIMgr::S()->ClosePanelAsUIID(UIID::PopPaypalRewardPanel);
+    EXPECT_TRUE(cardsAfterGaining(base + 1));
 }
 
 }  // namespace
