@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/device/device_id.h"
 #include "engine/scene/node.h"
 #include "game/boot_and_arena/arena/ball_info_table.h"
 #include "game/boot_and_arena/arena/ball_mgr.h"
@@ -468,6 +469,28 @@ TEST_F(RewardAmountsTest, TheCardsWaitFourSecondsAndForTheOtherRewardPopups) {
     EXPECT_FALSE(cardsAfterGaining(base + 1));
     UIMgr::S()->ClosePanelAsUIID(UIID::PopPaypalRewardPanel);
     EXPECT_TRUE(cardsAfterGaining(base + 1));
+}
+
+TEST_F(RewardAmountsTest, AmountsTravelAsFloatsAndProgressAsAnIntegerBesideTheDevicesId) {
+    BootWithoutRemoteValues(R"({"passDay": 0, "ScoreCount": 345, "maxLevel": 1, "FirstMergeReward": 0,
+        "lstBall": [{"level": 1, "posVec": "-0.2,-3.3,0", "rotVec": "0,0,0"},
+                    {"level": 1, "posVec": "0.2,-3.3,0", "rotVec": "0,0,0"}]})");
+    Do("until PopPaypalRewardPanel 15");
+    const Json entry = Last("enter_game");
+    EXPECT_EQ(entry["udid"].AsString(), DeviceID::Get());
+    EXPECT_EQ(entry["item_id"].AsString(), "InOrganic");
+
+    const Json progress = Last("game_process");
+    EXPECT_EQ(progress["item_type"].AsString(), "newcreation_2");
+    EXPECT_TRUE(progress["value"].isInteger()) << progress.Dump();
+    for (const char* event : {"w_adscene_show", "w_tool_acquired"}) {
+        const Json sent = Last(event);
+        for (const char* member : {"reward", "value", "amount"}) {
+            if (sent.Contains(member)) {
+                EXPECT_FALSE(sent[member].isInteger()) << event << " " << sent.Dump();
+            }
+        }
+    }
 }
 
 }  // namespace
