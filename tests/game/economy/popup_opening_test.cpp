@@ -69,7 +69,7 @@ TEST_F(PopupOpeningTest, EachRewardPopupSpringsOpenAndShrinksAwayBeforeItCloses)
     }
 }
 
-TEST_F(PopupOpeningTest, APopupWithoutAnAnimatorOpensWholeAndClosesAtOnce) {
+TEST_F(PopupOpeningTest, APopupWithoutAnAnimatorClosesAtOnce) {
     Boot();
     RewardMgr::S()->ShowPopRewardPanel(RewardType::Diamond, "2345", "Task");
     Do("until PopRewardPanel");

@@ -1,6 +1,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "core/device/device_id.h"
+#include "engine/scene/node.h"
+#include "game/boot_and_arena/arena/ball_info_table.h"
 #include "game/boot_and_arena/arena/ball_mgr.h"
 #include "game/boot_and_arena/save/player_info_mgr.h"
 #include "game/define.h"
@@ -399,6 +402,95 @@ TEST_F(RewardAmountsTest, ANewDayWidensTheAmountsLuckAndGivesBackTheDaysToolUses
     Do("tap GamingPanel m_AnyBallBtn\n wait 0.3");
     EXPECT_EQ(save().UseAnyBallCount, 2);
     EXPECT_EQ(save().UseAnyOrSuckTotalCount, 1);
+}
+
+TEST_F(RewardAmountsTest, WithoutRemoteValuesTheGiftBoxFliesFromABalanceOf30ForTwentySecondsInEveryThirtyFive) {
+    BootWithoutRemoteValues(R"({"passDay": 0, "PaypalCount": "29.99"})");
+    const Node& box = Target(UIID::GamingPanel, "m_BtnFlyBox");
+    const Vec3 rest = box.localPosition();
+    const auto isFlyingAfter = [&](double seconds) {
+        RunSeconds(seconds);
+        return box.localPosition() != rest;
+    };
+    save().SetPaypalCount(0);
+    EXPECT_FALSE(isFlyingAfter(1));
+    save().SetPaypalCount(0.01f);
+    EXPECT_TRUE(isFlyingAfter(1));
+    EXPECT_TRUE(isFlyingAfter(18.8));
+    EXPECT_FALSE(isFlyingAfter(0.4));
+    EXPECT_FALSE(isFlyingAfter(14.6));
+    EXPECT_TRUE(isFlyingAfter(0.4));
+
+    // Caught halfway across, it goes back and waits for the balance to change.
+    Do("wait 9.6\n tap GamingPanel m_BtnFlyBox");
+    EXPECT_TRUE(IsOpen(UIID::PopAdGetRewardPanel));
+    EXPECT_FALSE(isFlyingAfter(40));
+    save().SetPaypalCount(1);
+    EXPECT_TRUE(isFlyingAfter(1));
+}
+
+TEST_F(RewardAmountsTest, OnlyANewLevelFromTwoOnEarnsAnOfferAndAnyOfferEndsTheDropsCount) {
+    BootWithoutRemoteValues(R"({"passDay": 0, "PaypalCount": "100", "FirstMergeReward": 4})");
+    for (const int level : {1, 4}) {
+        rewards().ShowLevelUpReward(level);
+        EXPECT_FALSE(IsOpen(UIID::PopPaypalRewardPanel)) << level;
+    }
+    BallMgr::S()->SetDropCount(3);
+    rewards().ShowLevelUpReward(2);
+    EXPECT_TRUE(IsOpen(UIID::PopPaypalRewardPanel));
+    EXPECT_EQ(BallMgr::S()->DropCount(), 0);
+    EXPECT_EQ(save().FirstMergeReward, 2);
+
+    // A random offer refused for being too soon still starts the count again.
+    UIMgr::S()->ClosePanelAsUIID(UIID::PopPaypalRewardPanel);
+    BallMgr::S()->SetDropCount(6);
+    rewards().ShowRandomReward();
+    EXPECT_FALSE(IsOpen(UIID::PopPaypalRewardPanel));
+    EXPECT_EQ(BallMgr::S()->DropCount(), 0);
+}
+
+TEST_F(RewardAmountsTest, TheCardsWaitFourSecondsAndForTheOtherRewardPopups) {
+    BootWithoutRemoteValues(R"({"passDay": 0, "maxLevel": 6, "ScoreCount": 5000})");
+    const int base = TDBallInfoTable::GetData(6)->cardsBase;
+    const auto cardsAfterGaining = [&](int score) {
+        save().SetScoreCount(score);
+        const bool isOpen = IsOpen(UIID::CardsPanel);
+        if (isOpen) UIMgr::S()->ClosePanelAsUIID(UIID::CardsPanel);
+        return isOpen;
+    };
+    EXPECT_TRUE(cardsAfterGaining(base + 1));
+    Do("wait 3.9");
+    EXPECT_FALSE(cardsAfterGaining(base + 1));
+    Do("wait 0.2");
+    rewards().ShowPopRewardPanel(RewardType::Diamond, "2345", "Task");
+    EXPECT_FALSE(cardsAfterGaining(base + 1));
+    UIMgr::S()->ClosePanelAsUIID(UIID::PopRewardPanel);
+    rewards().ShowPopPaypalRewardPanel(PpRewardType::Random);
+    EXPECT_FALSE(cardsAfterGaining(base + 1));
+    UIMgr::S()->ClosePanelAsUIID(UIID::PopPaypalRewardPanel);
+    EXPECT_TRUE(cardsAfterGaining(base + 1));
+}
+
+TEST_F(RewardAmountsTest, AmountsTravelAsFloatsAndProgressAsAnIntegerBesideTheDevicesId) {
+    BootWithoutRemoteValues(R"({"passDay": 0, "ScoreCount": 345, "maxLevel": 1, "FirstMergeReward": 0,
+        "lstBall": [{"level": 1, "posVec": "-0.2,-3.3,0", "rotVec": "0,0,0"},
+                    {"level": 1, "posVec": "0.2,-3.3,0", "rotVec": "0,0,0"}]})");
+    Do("until PopPaypalRewardPanel 15");
+    const Json entry = Last("enter_game");
+    EXPECT_EQ(entry["udid"].AsString(), DeviceID::Get());
+    EXPECT_EQ(entry["item_id"].AsString(), "InOrganic");
+
+    const Json progress = Last("game_process");
+    EXPECT_EQ(progress["item_type"].AsString(), "newcreation_2");
+    EXPECT_TRUE(progress["value"].isInteger()) << progress.Dump();
+    for (const char* event : {"w_adscene_show", "w_tool_acquired"}) {
+        const Json sent = Last(event);
+        for (const char* member : {"reward", "value", "amount"}) {
+            if (sent.Contains(member)) {
+                EXPECT_FALSE(sent[member].isInteger()) << event << " " << sent.Dump();
+            }
+        }
+    }
 }
 
 }  // namespace

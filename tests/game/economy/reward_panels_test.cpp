@@ -252,5 +252,36 @@ TEST_P(RewardPanelsInLanguageTest, TheCardsShowTheWayToTheTargetAndTheirCloseBut
     ExpectLines("CardsPanel", {Shown("Frame/Close")});
 }
 
+TEST_F(RewardPanelsTest, EachHudButtonOpensItsScreenAndTheChestButtonWithNoneLeftSaysSo) {
+    BootIn(true, R"({"passDay": 0, "TreasureBoxCount": 0})");
+    const std::pair<const char*, UIID> buttons[] = {
+        {"m_ScrapBtn", UIID::PhonePanel},
+        {"m_TaskBtn", UIID::TaskPanel},
+        {"m_PaypalBtn", UIID::PaypalPanel},
+        {"m_PicpayBtn", UIID::PaypalPanel},
+        {"m_SettingBtn", UIID::SettingPanel},
+        {"m_WheelBtn", UIID::TurntablePanel},
+        {"m_DiamondBtn", UIID::MobDiamondWithdrawPanel},
+        {"m_PrizeBtn", UIID::DailyCheckInPanel},
+    };
+    for (const auto& [button, panel] : buttons) {
+        SCOPED_TRACE(button);
+        Do(std::string("tap GamingPanel ") + button + "\n until " + std::string(EnumName(panel)));
+        UIMgr::S()->ClosePanelAsUIID(panel);
+        Do("wait 1");
+    }
+    Do("tap GamingPanel m_GiftBoxBtn\n wait 0.3");
+    EXPECT_EQ(Do("state")["toast"].Dump(), R"("No chests left. Come back tomorrow!")");
+    EXPECT_FALSE(UIMgr::S()->HasPanelActiveInScene(UIID::TreasureBoxPanel));
+
+    // The wallet group cashes out through its own screen.
+    save().SetAbRewardType(static_cast<int>(ABType::abkeyF));
+    for (const char* button : {"m_PaypalBtn", "m_PicpayBtn"}) {
+        Do(std::string("tap GamingPanel ") + button + "\n until TaskWithDrawPanel");
+        UIMgr::S()->ClosePanelAsUIID(UIID::TaskWithDrawPanel);
+        Do("wait 1");
+    }
+}
+
 }  // namespace
 }  // namespace Tallowin::Game
