@@ -134,12 +134,15 @@ TEST_F(RewardPanelsTest, EmptyStocksShowTheAdMarkAndTheWalletGroupItsDaysVideos)
                                });
 }
 
+/// The wallet button stays, naming only the wallet.
 TEST_F(RewardPanelsTest, AnOrganicPlayerSeesNeitherTheCashGroupsNorTheGiftBox) {
     BootIn(true, kHudSave, R"({"LocalServices": {"install": "organic"}})");
     ExpectLines("GamingPanel", {
                                    Hidden("bg/Top"),
                                    Hidden("bg/Bottom"),
                                    Hidden("FlyBox"),
+                                   {"bg/Left/PicPaybtn/Rows/Name", "PicPay"},
+                                   Hidden("bg/Left/PicPaybtn/Rows/Bar"),
                                    {"bg/Tools/AnyBallBtn/Badge/Label", "3"},
                                    {"bg/Score/Digits", "<sprite=7><sprite=8><sprite=9>"},
                                });

@@ -117,7 +117,8 @@ void GamingPanel::OnUIInit() {
 
 void GamingPanel::OnPanelOpen(const Args&) {
     const bool hasEconomy = GameplayMgr::S()->usertype() == UserType::InOrganic;
-    for (Node* group : {m_Top.Get(), m_Left.Get(), m_Bottom.Get(), &m_BtnFlyBox->node()}) group->SetActive(hasEconomy);
+    // The wallet button stays for every player; outside the wallet group its bar only names the wallet.
+    for (Node* group : {m_Top.Get(), m_Bottom.Get(), &m_BtnFlyBox->node()}) group->SetActive(hasEconomy);
     // Alone at the bottom, the tools move to the middle.
     if (!hasEconomy) m_Tools->SetAnchoredPosition({0, m_Tools->anchoredPosition().y});
     m_PrizeBtn->node().SetActive(hasEconomy && GamingRewardRemoteConfMgr::S()->GetDailyCheckInIsOpen());
