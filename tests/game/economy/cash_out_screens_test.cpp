@@ -400,5 +400,67 @@ TEST_P(WalletScreensTest, TheWheelSpinsForADrawThatTheServiceIsAskedFor) {
     EXPECT_EQ(Target(UIID::TaskWithDrawPanel, "m_NewMarkObj").activeSelf(), true);
 }
 
+/// What goes out to analytics and the save record, in one language.
+class CashOutPeersTest : public WalletScreensTest {
+protected:
+    static GameData& data() { return *PlayerInfoMgr::data(); }
+};
+
+INSTANTIATE_TEST_SUITE_P(, CashOutPeersTest, testing::Values(true), [](const auto&) { return "English"; });
+
+TEST_P(CashOutPeersTest, AnOrderTakesTheAmountShownOnceAndReportsIt) {
+    Boot(R"({"PaypalCount": "1234.56", "AbRewardType": 0, "AbWithDrawType": 0, "totalAdCount": 30})", kTarget23);
+    Do("tap GamingPanel m_PaypalBtn\nuntil PaypalPanel\ntap PaypalPanel m_Tiers.1.button\nuntil LastStepPanel");
+    EXPECT_EQ(TextOf(UIID::LastStepPanel, "m_CountTex"), "$ 1000");
+    EXPECT_EQ(data().PaypalCount, "234.56");
+    EXPECT_EQ(data().HourWithDrawCount, "1234.56");
+    EXPECT_EQ(data().WatchADGettingReward, 30);
+    EXPECT_THAT(data().getOrderTime.value_or(""), testing::StartsWith("03/01/2026 10:00:0"));
+    EXPECT_THAT(Testing::Recorded("rangers", "w_tool_used"),
+                ElementsAre(Platform::Json::Parse(R"({"item_type":"cash","value":1000.0,"source":"withdraw1000"})")));
+    Do("tap LastStepPanel m_BtnClose\nuntil-closed LastStepPanel\ntap PaypalPanel m_Tiers.1.button\nuntil "
+       "LastStepPanel");
+    EXPECT_EQ(data().PaypalCount, "234.56");
+    EXPECT_THAT(Testing::Recorded("rangers", "w_tool_used"), testing::SizeIs(1));
+}
+
+TEST_P(CashOutPeersTest, AWalletAmountIsTakenOnceAndConfirmedOnce) {
+    Boot(R"({"PaypalCount": "1234.56", "AbRewardType": 3, "passDay": 0, "totalAdCount": 30,
+             "CashWithDrawData": {"TaskDay": 2, "isShowGuide": true}})",
+         kWalletLadder);
+    Do("wait 0.5\ntap GamingPanel m_PicpayBtn\nuntil TaskWithDrawPanel");
+    BindWallet();
+    Do("tap TaskWithDrawPanel m_BigItems.1.m_Btn\nuntil LastStepPanel");
+    EXPECT_EQ(data().PaypalCount, "234.56");
+    EXPECT_EQ(data().CashWithDrawData.GettingBigCount, 1000);
+    EXPECT_THAT(Testing::Recorded("rangers", "w_tool_used"),
+                ElementsAre(Platform::Json::Parse(R"({"item_type":"cash","value":1000.0,"source":"withdraw1000"})")));
+    Do("tap LastStepPanel m_BtnClose\nuntil-closed LastStepPanel");
+
+    data().SetIpuCount(23);
+    Do("tap TaskWithDrawPanel m_BigItems.1.m_Btn\nuntil GetOrderPanel");
+    EXPECT_EQ(TextOf(UIID::GetOrderPanel, "m_CountTex"), "$ 1000");
+    EXPECT_EQ(SpriteOf(UIID::GetOrderPanel, "m_IconImg"), "CashIcon_Picpay");
+    EXPECT_THAT(Testing::ReportedEvents(), testing::Contains("CreateOrder:1000"));
+    EXPECT_EQ(data().CashWithDrawData.GettingBigCount, 0);
+    EXPECT_EQ(data().PaypalCount, "234.56");
+    EXPECT_THAT(Testing::Recorded("rangers", "w_tool_used"), testing::SizeIs(1));
+}
+
+TEST_P(CashOutPeersTest, TheBindingIsReportedEitherWayAndTheWalletButtonsToo) {
+    OpenWallet(kWalletDay);
+    ExpectError("绑定失败回调");
+    Do("tap TaskWithDrawPanel m_BigItems.0.m_Btn\nuntil BRWalletAuthActivity\ntap BRWalletAuthActivity m_CancelBtn");
+    Do("until-closed BRWalletAuthActivity");
+    EXPECT_EQ(Testing::LastRecorded("rangers", "w_sign_up"),
+              R"({"type":"BindWallet","result":"0","description":"-1: cancelled"})");
+    BindWallet();
+    EXPECT_EQ(Testing::LastRecorded("rangers", "w_sign_up"), R"({"type":"BindWallet","result":"1","description":""})");
+    // The wallet button of the wallet screen, and that of the history.
+    EXPECT_THAT(Testing::Recorded("rangers", "OpenBrWalletUrl"), testing::SizeIs(1));
+    Do("tap TaskWithDrawPanel m_OrderBtn\nuntil TaskDrawOrderPanel\ntap TaskDrawOrderPanel m_WalletBtn\nwait 0.2");
+    EXPECT_THAT(Testing::Recorded("rangers", "OpenBrWalletUrl"), testing::SizeIs(2));
+}
+
 }  // namespace
 }  // namespace Tallowin::Game
