@@ -395,9 +395,17 @@ TEST_P(WalletScreensTest, TheWheelSpinsForADrawThatTheServiceIsAskedFor) {
     EXPECT_THAT(
         TextsUnder("TaskDrawOrderPanel", ""),
         testing::IsSupersetOf({std::string("2026.3.1"), std::string(InLanguage("In progress", "Em progresso"))}));
-    // Beneath the history, the wallet screen again, with its new mark.
+    // Beneath the history, the wallet screen again, with its new mark until the history is opened.
     Do("tap TaskDrawOrderPanel m_BtnClose\nuntil-closed TaskDrawOrderPanel");
-    EXPECT_EQ(Target(UIID::TaskWithDrawPanel, "m_NewMarkObj").activeSelf(), true);
+    EXPECT_TRUE(Target(UIID::TaskWithDrawPanel, "m_NewMarkObj").activeSelf());
+    // The guide points once at the wallet, which holds the draw.
+    Do("until MyGuidePanel\ntap TaskWithDrawPanel m_WalletBtn\nwait 0.2");
+    const std::vector<std::string> wallet = TextsUnder("BRWalletAuthActivity", "");
+    EXPECT_THAT(wallet, testing::Contains(InLanguage("R$ 10.00", "R$ 10,00")));
+    EXPECT_THAT(wallet, testing::Contains(InLanguage("Draws received: 1", "Sorteios recebidos: 1")));
+    Do("tap BRWalletAuthActivity m_DoneBtn\nuntil-closed BRWalletAuthActivity");
+    Do("tap TaskWithDrawPanel m_OrderBtn\nuntil TaskDrawOrderPanel");
+    EXPECT_FALSE(Target(UIID::TaskWithDrawPanel, "m_NewMarkObj").activeSelf());
 }
 
 /// What goes out to analytics and the save record, in one language.
