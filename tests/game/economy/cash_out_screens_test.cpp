@@ -208,11 +208,13 @@ TEST_P(CashOutScreensTest, AReadyOrderGoesThroughTheFormToItsConfirmation) {
 TEST_P(CashOutScreensTest, TheSkinShopPricesEachSkinAgainstTheDiamonds) {
     Boot(R"({"DiamondCount": 7345, "PaypalCount": "12.34", "UserSelectSkinIDList": [2, 6]})");
     Do("tap GamingPanel m_DiamondBtn\nuntil MobDiamondWithdrawPanel");
-    ExpectLines("MobDiamondWithdrawPanel", {
-                                               {"Bg/Content/Diamonds/Label", "7345"},
-                                               {"Bg/Content/Cash/Label", "12.34", "12,34"},
-                                               {"Bg/BottomList/GameName", "Bolt Buddies"},
-                                           });
+    ExpectLines("MobDiamondWithdrawPanel",
+                {
+                    {"Bg/Content/Diamonds/Label", "7345"},
+                    {"Bg/Content/Cash/Label", "12.34", "12,34"},
+                    {"Bg/BottomList/GameName", "Bolt Buddies"},
+                    {"Bg/BottomList/Hint", "Merge balls to earn diamonds", "Junte bolas para ganhar diamantes"},
+                });
     // Game 5: skin i has the name i + 1, and its price against the diamonds that there are.
     EXPECT_THAT(
         TextsUnder("MobDiamondWithdrawPanel", "Bg/BottomList/ScrollView1/Skins/content/MobSkinItem/Name"),
@@ -430,6 +432,14 @@ TEST_P(CashOutPeersTest, AnOrderTakesTheAmountShownOnceAndReportsIt) {
        "LastStepPanel");
     EXPECT_EQ(data().PaypalCount, "234.56");
     EXPECT_THAT(Testing::Recorded("rangers", "w_tool_used"), testing::SizeIs(1));
+}
+
+TEST_P(CashOutPeersTest, OutsideTheWalletGroupTheStepPanelLeadsToTheCashOutPanel) {
+    Boot(kRunningOrder, kTarget23);
+    UIMgr::S()->OpenPanel(UIID::LastStepPanel, {"1000", "Paypal", true});
+    Do("until LastStepPanel\nexpect /panels lacks \"PaypalPanel\"");
+    Do("tap LastStepPanel m_BtnClose\nuntil-closed LastStepPanel\nuntil PaypalPanel");
+    EXPECT_EQ(data().PaypalCount, "1234.56");
 }
 
 TEST_P(CashOutPeersTest, AWalletAmountIsTakenOnceAndConfirmedOnce) {
