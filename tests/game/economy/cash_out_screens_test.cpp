@@ -472,8 +472,11 @@ TEST_P(CashOutPeersTest, TheBindingIsReportedEitherWayAndTheWalletButtonsToo) {
     Do("until-closed BRWalletAuthActivity");
     EXPECT_EQ(Testing::LastRecorded("rangers", "w_sign_up"),
               R"({"type":"BindWallet","result":"0","description":"-1: cancelled"})");
+    const size_t userInfoAsked = Testing::Recorded("rewards", "get_user_info").size();
     BindWallet();
     EXPECT_EQ(Testing::LastRecorded("rangers", "w_sign_up"), R"({"type":"BindWallet","result":"1","description":""})");
+    // A binding has the service asked for the user's record again.
+    EXPECT_EQ(Testing::Recorded("rewards", "get_user_info").size(), userInfoAsked + 1);
     // The wallet button of the wallet screen, and that of the history.
     EXPECT_THAT(Testing::Recorded("rangers", "OpenBrWalletUrl"), testing::SizeIs(1));
     Do("tap TaskWithDrawPanel m_OrderBtn\nuntil TaskDrawOrderPanel\ntap TaskDrawOrderPanel m_WalletBtn\nwait 0.2");

@@ -3,6 +3,7 @@
 #include "platform/crypto.h"
 #include "platform/find.h"
 #include "platform/text/strings.h"
+#include "sdk/local/journal.h"
 #include "sdk/local/rewards/rewards_server.h"
 #include "sdk/rewards/rewards_users.h"
 
@@ -79,6 +80,8 @@ public:
     }
 
     void GetUserInfo(Reply<UserInfo> reply) override {
+        // Some callers only want the service to hear of them, and read no answer.
+        Journal::Record("rewards", "get_user_info");
         Server().Serve(reply, [](RewardsLedger& ledger) { return ledger.Current().user; });
     }
 
