@@ -6,6 +6,7 @@
 #include "engine/render/atlas/sprite.h"
 #include "engine/ui/graphics/image.h"
 #include "game/boot_and_arena/save/player_info_mgr.h"
+#include "game/economy/cash_out/paypal_panel.h"
 #include "game/uiid.h"
 #include "sdk/rewards/rewards_base.h"
 #include "support/game/game_test.h"
@@ -127,6 +128,24 @@ TEST_P(CashOutScreensTest, TheCashOutPanelShowsTheRunningOrderAndTheTiers) {
                                  {"Bg/Content/CashList/Tier2/Button/Dull", false},
                                  {"Bg/Content/CashList/Tier3/Button/Dull", true}});
     EXPECT_EQ(SpriteOf(UIID::PaypalPanel, "m_Tiers.2.background"), "PaypalPanel_desc01_Img_" + Service());
+    EXPECT_FALSE(Target(UIID::PaypalPanel, "m_HourPartyObj").activeSelf());
+}
+
+TEST_P(CashOutScreensTest, TheHourPartysStepPanelCountsDownADayFromThePartyAndShowsNoVideos) {
+    Boot(
+        R"({"PaypalCount": "1234.56", "AbRewardType": 0, "AbWithDrawType": 0, "HourPartyTime": "03/01/2026 07:46:00"})");
+    Do("tap GamingPanel m_PaypalBtn\nuntil PaypalPanel");
+    UIMgr::S()->FindPanel<PaypalPanel>(UIID::PaypalPanel)->ShowHourPartyView();
+    Do("tap PaypalPanel m_HourBtn\nuntil LastStepPanel");
+    const auto shown = Shown("LastStepPanel");
+    EXPECT_EQ(shown.at("Frame/Content/Prize/Amount"), InLanguage("$ 1234.56", "R$ 1234,56"));
+    EXPECT_EQ(shown.at("Frame/Content/Description"),
+              InLanguage("Party time! Check your play balance before the clock runs out.",
+                         "Hora da festa! Confira seu saldo fictício antes que o tempo acabe."));
+    EXPECT_THAT(shown.at("Frame/Content/Time"),
+                testing::StartsWith(InLanguage("Time left: 21:45:", "Tempo restante: 21:45:")));
+    EXPECT_FALSE(shown.contains("Frame/Content/Steps/Ads"));
+    EXPECT_EQ(SpriteOf(UIID::LastStepPanel, "m_TitleImg"), "WinReslCash_" + Language());
 }
 
 TEST_P(CashOutScreensTest, WithoutAnOrderATierIsOfferedFromItsVeryAmount) {
