@@ -317,6 +317,13 @@ TEST_P(WalletScreensTest, TheWalletShowsTheDueStepAndTheAmounts) {
                                        {"Bg/Content/Items/Big3/Button/Dull", true},
                                        {"Bg/Content/Items/Big2/Button/Getting", false}});
     EXPECT_EQ(LastOpening().Dump(), R"({"rate_small_2":"AD_12"})");
+    // A tab other than the first hides the ladder and gives every amount its icon.
+    Do("tap TaskWithDrawPanel m_Toggles.2");
+    EXPECT_FALSE(Shown("TaskWithDrawPanel").contains("Bg/Content/Items/Daily"));
+    for (const char* item : {"Big1/Service", "Big2/Service", "Big3/Service"}) {
+        EXPECT_EQ(SpriteOf(UIID::TaskWithDrawPanel, std::string("Bg/Content/Items/") + item), "TaskWithDrawItemIcon_2");
+    }
+    Do("tap TaskWithDrawPanel m_Toggles.0");
     Do("tap TaskWithDrawPanel m_SmallItem.m_Btn\nwait 0.2");
     EXPECT_EQ(Do("state")["toast"],
               InLanguage("Not yet: finish your current goal first.", "Ainda não: conclua antes a meta atual."));
