@@ -8,7 +8,9 @@
 #include "game/boot_and_arena/save/player_info_mgr.h"
 #include "game/economy/cash_out/paypal_panel.h"
 #include "game/uiid.h"
+#include "sdk/local/rewards/rewards_server.h"
 #include "sdk/rewards/rewards_base.h"
+#include "services/rewards/rich_ox_mgr.h"
 #include "support/game/game_test.h"
 #include "support/sdk/journal_reader.h"
 #include "ui/panels/ui_mgr.h"
@@ -489,6 +491,24 @@ TEST_P(CashOutPeersTest, AWalletAmountIsTakenOnceAndConfirmedOnce) {
     EXPECT_EQ(data().CashWithDrawData.GettingBigCount, 0);
     EXPECT_EQ(data().PaypalCount, "234.56");
     EXPECT_THAT(Testing::Recorded("rangers", "w_tool_used"), testing::SizeIs(1));
+}
+
+TEST_P(CashOutPeersTest, AWalletInTheUsersRecordCountsInAnyLetterCase) {
+    OpenWallet(R"({"AbRewardType": 3, "passDay": 0, "CashWithDrawData": {"TaskDay": 2, "AchieveCount": 17,
+                   "GettedIndex": 2, "isShowGuide": true}})");
+    // The record says so before any binding since the start.
+    Sdk::RewardsServer::S().ledger().Current().user.walletList = {"Ps"};
+    RichOXMgr::S()->RegisterVisitor("test", nullptr);
+    Do("wait 0.5\ntap TaskWithDrawPanel m_SmallItem.m_Btn\nuntil TaskDrawTurntablePanel");
+    Do("expect /panels lacks \"BRWalletAuthActivity\"");
+}
+
+TEST_P(CashOutPeersTest, TheDrawPopupAsksForAWalletBeforeTheService) {
+    OpenWallet(kWalletDay);
+    UIMgr::S()->OpenPanel(UIID::PopTaskDrawPanel);
+    Do("until PopTaskDrawPanel\ntap PopTaskDrawPanel m_OkBtn\nuntil BRWalletAuthActivity\nwait 0.5");
+    EXPECT_THAT(Testing::Recorded("rewards", "global_withdraw"), testing::IsEmpty());
+    Do("expect /panels has \"PopTaskDrawPanel\"");
 }
 
 TEST_P(CashOutPeersTest, TheBindingIsReportedEitherWayAndTheWalletButtonsToo) {
