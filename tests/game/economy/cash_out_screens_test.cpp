@@ -493,6 +493,27 @@ TEST_P(CashOutPeersTest, AWalletAmountIsTakenOnceAndConfirmedOnce) {
     EXPECT_THAT(Testing::Recorded("rangers", "w_tool_used"), testing::SizeIs(1));
 }
 
+TEST_P(CashOutPeersTest, AfterTheLadderItsDayIsNoLongerReported) {
+    OpenWallet(R"({"AbRewardType": 3, "passDay": 0, "CashWithDrawData": {"TaskDay": 3, "AchieveCount": 12}})");
+    EXPECT_FALSE(Shown("TaskWithDrawPanel").contains("Bg/Content/Items/Daily"));
+    EXPECT_EQ(LastOpening().Dump(), "{}");
+}
+
+TEST_P(CashOutPeersTest, TheCountdownOfARunningOrderMovesOnWhileItIsShown) {
+    // Boot takes a second or two, so the order has a little over 4 days and 21 hours left when the panels open.
+    Boot(R"({"PaypalCount": "1234.56", "AbRewardType": 0, "AbWithDrawType": 0, "OrderAmount": 1000,
+             "getOrderTime": "02/27/2026 07:00:20", "totalAdCount": 30, "WatchADGettingReward": 23})",
+         kTarget23);
+    Do("tap GamingPanel m_PaypalBtn\nuntil PaypalPanel");
+    constexpr std::string_view kTime = "Bg/Content/CashList/Status/Order/Getting/Time";
+    EXPECT_EQ(Shown("PaypalPanel").at(std::string(kTime)), "<color=#47FF47>Time:</color> 4d21h");
+    Do("tap PaypalPanel m_Tiers.1.button\nuntil LastStepPanel");
+    EXPECT_EQ(TextOf(UIID::LastStepPanel, "m_TimeTex"), "Time left: 4d21h");
+    Do("wait 20");
+    EXPECT_EQ(TextOf(UIID::LastStepPanel, "m_TimeTex"), "Time left: 4d20h");
+    EXPECT_EQ(Shown("PaypalPanel").at(std::string(kTime)), "<color=#47FF47>Time:</color> 4d20h");
+}
+
 TEST_P(CashOutPeersTest, AWalletInTheUsersRecordCountsInAnyLetterCase) {
     OpenWallet(R"({"AbRewardType": 3, "passDay": 0, "CashWithDrawData": {"TaskDay": 2, "AchieveCount": 17,
                    "GettedIndex": 2, "isShowGuide": true}})");
