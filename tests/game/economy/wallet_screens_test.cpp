@@ -1,6 +1,7 @@
 #include "game/boot_and_arena/save/player_info_mgr.h"
 #include "game/economy/panel_lines.h"
 #include "game/uiid.h"
+#include "platform/preferences.h"
 #include "sdk/local/rewards/rewards_server.h"
 #include "sdk/rewards/rewards_base.h"
 #include "services/rewards/rich_ox_mgr.h"
@@ -222,6 +223,13 @@ TEST_P(WalletPeersTest, AfterTheLadderItsDayIsNoLongerReported) {
     OpenWallet(R"({"AbRewardType": 3, "passDay": 0, "CashWithDrawData": {"TaskDay": 3, "AchieveCount": 12}})");
     EXPECT_FALSE(Shown("TaskWithDrawPanel").contains("Bg/Content/Items/Daily"));
     EXPECT_EQ(LastOpening().Dump(), "{}");
+}
+
+TEST_P(WalletPeersTest, TheHistoryOpenedByItsButtonBringsNoGuide) {
+    OpenWallet(kWalletDay);
+    Do("tap TaskWithDrawPanel m_OrderBtn\nuntil TaskDrawOrderPanel\ntap TaskDrawOrderPanel m_BtnClose");
+    Do("until-closed TaskDrawOrderPanel\nwait 0.5\nexpect /panels lacks \"MyGuidePanel\"");
+    EXPECT_EQ(Platform::Preferences::GetInt("OnTaskPagSmailGudieShow", -1), -1);
 }
 
 TEST_P(WalletPeersTest, AWalletInTheUsersRecordCountsInAnyLetterCase) {
