@@ -1,30 +1,18 @@
-#include <map>
-
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
-#include "engine/render/atlas/sprite.h"
-#include "engine/ui/graphics/image.h"
 #include "game/boot_and_arena/save/player_info_mgr.h"
+#include "game/economy/cash_out/paypal_panel.h"
+#include "game/economy/panel_lines.h"
 #include "game/uiid.h"
-#include "sdk/rewards/rewards_base.h"
-#include "support/game/game_test.h"
 #include "support/sdk/journal_reader.h"
 #include "ui/panels/ui_mgr.h"
 
-// What the cash-out screens show, line by line, in a state where every number on them differs.
+// What the cash-out and skin screens show, line by line, in a state where every number on them differs, and what
+// their orders take and report.
 namespace Tallowin::Game {
 namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-/// A line on a panel: the node's path and its text in English and in Portuguese.
-struct Line {
-    std::string_view path;
-    std::string_view en;
-    std::string_view pt = en;
-};
+using Testing::Line;
 
 /// An order of 1000 started 2 days and 2.5 hours ago, 7 of its 23 videos watched, with 1234.56 left.
 constexpr std::string_view kRunningOrder = R"({"PaypalCount": "1234.56", "AbRewardType": 0, "AbWithDrawType": 0,
@@ -32,71 +20,9 @@ constexpr std::string_view kRunningOrder = R"({"PaypalCount": "1234.56", "AbRewa
 constexpr std::string_view kTarget23 =
     R"({"LocalServices": {"keyValues": {"reward_config": {"WithDrawADCount": "23"}}}})";
 
-class CashOutScreensTest : public Testing::GameTest, public testing::WithParamInterface<bool> {
-protected:
-    void SetUp() override { m_Options.isEnglish = GetParam(); }
+using CashOutScreensTest = Testing::PanelLinesTest;
 
-    /// Every node on show, by path, with its text.
-    std::map<std::string, std::string> Shown(std::string_view panel) {
-        std::map<std::string, std::string> shown;
-        const Platform::Json tree = Do(fmt::format("tree {}", panel));
-        for (const Platform::Json& node : tree["nodes"].AsArray()) {
-            shown[node["path"].AsString()] = node["text"].isString() ? node["text"].AsString() : "";
-        }
-        return shown;
-    }
-
-    void ExpectLines(std::string_view panel, std::initializer_list<Line> lines) {
-        const auto shown = Shown(panel);
-        for (const Line& line : lines) {
-            const auto found = shown.find(std::string(line.path));
-            if (found == shown.end()) {
-                ADD_FAILURE() << panel << ": " << line.path << " is not on show";
-                continue;
-            }
-            EXPECT_EQ(found->second, GetParam() ? line.en : line.pt) << panel << ": " << line.path;
-        }
-    }
-
-    void ExpectOnShow(std::string_view panel, std::map<std::string_view, bool> parts) {
-        const auto shown = Shown(panel);
-        for (const auto& [path, isShown] : parts) {
-            EXPECT_EQ(shown.contains(std::string(path)), isShown) << panel << ": " << path;
-        }
-    }
-
-    /// The texts on show under a path, in the order of the tree, with a cell's texts one after another.
-    std::vector<std::string> TextsUnder(std::string_view panel, std::string_view path) {
-        std::vector<std::string> texts;
-        const Platform::Json tree = Do(fmt::format("tree {}", panel));
-        for (const Platform::Json& node : tree["nodes"].AsArray()) {
-            if (node["path"].AsString().starts_with(path) && node["text"].isString()) {
-                texts.push_back(node["text"].AsString());
-            }
-        }
-        return texts;
-    }
-
-    /// How many nodes of that path are on show: the cells of a list share their paths.
-    int CountShown(std::string_view panel, std::string_view path) {
-        const Platform::Json tree = Do(fmt::format("tree {}", panel));
-        return static_cast<int>(std::ranges::count_if(
-            tree["nodes"].AsArray(), [&](const Platform::Json& node) { return node["path"] == path; }));
-    }
-
-    std::string_view InLanguage(std::string_view en, std::string_view pt) const { return GetParam() ? en : pt; }
-
-    static std::string SpriteOf(UIID panel, std::string_view target) {
-        const auto& sprite = Target(panel, target).GetComponent<Engine::Image>()->sprite();
-        return sprite ? sprite->name() : "";
-    }
-
-    std::string Language() const { return GetParam() ? "en" : "pt"; }
-    std::string Service() const { return GetParam() ? "Paypal" : "Picpay"; }
-};
-
-INSTANTIATE_TEST_SUITE_P(, CashOutScreensTest, testing::Bool(),
-                         [](const auto& info) { return info.param ? "English" : "Portuguese"; });
+INSTANTIATE_TEST_SUITE_P(, CashOutScreensTest, testing::Bool(), Testing::LanguageName);
 
 TEST_P(CashOutScreensTest, TheCashOutPanelShowsTheRunningOrderAndTheTiers) {
     Boot(kRunningOrder, kTarget23);
@@ -127,6 +53,24 @@ TEST_P(CashOutScreensTest, TheCashOutPanelShowsTheRunningOrderAndTheTiers) {
                                  {"Bg/Content/CashList/Tier2/Button/Dull", false},
                                  {"Bg/Content/CashList/Tier3/Button/Dull", true}});
     EXPECT_EQ(SpriteOf(UIID::PaypalPanel, "m_Tiers.2.background"), "PaypalPanel_desc01_Img_" + Service());
+    EXPECT_FALSE(Target(UIID::PaypalPanel, "m_HourPartyObj").activeSelf());
+}
+
+TEST_P(CashOutScreensTest, TheHourPartysStepPanelCountsDownADayFromThePartyAndShowsNoVideos) {
+    Boot(
+        R"({"PaypalCount": "1234.56", "AbRewardType": 0, "AbWithDrawType": 0, "HourPartyTime": "03/01/2026 07:46:00"})");
+    Do("tap GamingPanel m_PaypalBtn\nuntil PaypalPanel");
+    UIMgr::S()->FindPanel<PaypalPanel>(UIID::PaypalPanel)->ShowHourPartyView();
+    Do("tap PaypalPanel m_HourBtn\nuntil LastStepPanel");
+    const auto shown = Shown("LastStepPanel");
+    EXPECT_EQ(shown.at("Frame/Content/Prize/Amount"), InLanguage("$ 1234.56", "R$ 1234,56"));
+    EXPECT_EQ(shown.at("Frame/Content/Description"),
+              InLanguage("Party time! Check your play balance before the clock runs out.",
+                         "Hora da festa! Confira seu saldo fictício antes que o tempo acabe."));
+    EXPECT_THAT(shown.at("Frame/Content/Time"),
+                testing::StartsWith(InLanguage("Time left: 21:45:", "Tempo restante: 21:45:")));
+    EXPECT_FALSE(shown.contains("Frame/Content/Steps/Ads"));
+    EXPECT_EQ(SpriteOf(UIID::LastStepPanel, "m_TitleImg"), "WinReslCash_" + Language());
 }
 
 TEST_P(CashOutScreensTest, WithoutAnOrderATierIsOfferedFromItsVeryAmount) {
@@ -208,11 +152,13 @@ TEST_P(CashOutScreensTest, AReadyOrderGoesThroughTheFormToItsConfirmation) {
 TEST_P(CashOutScreensTest, TheSkinShopPricesEachSkinAgainstTheDiamonds) {
     Boot(R"({"DiamondCount": 7345, "PaypalCount": "12.34", "UserSelectSkinIDList": [2, 6]})");
     Do("tap GamingPanel m_DiamondBtn\nuntil MobDiamondWithdrawPanel");
-    ExpectLines("MobDiamondWithdrawPanel", {
-                                               {"Bg/Content/Diamonds/Label", "7345"},
-                                               {"Bg/Content/Cash/Label", "12.34", "12,34"},
-                                               {"Bg/BottomList/GameName", "Bolt Buddies"},
-                                           });
+    ExpectLines("MobDiamondWithdrawPanel",
+                {
+                    {"Bg/Content/Diamonds/Label", "7345"},
+                    {"Bg/Content/Cash/Label", "12.34", "12,34"},
+                    {"Bg/BottomList/GameName", "Bolt Buddies"},
+                    {"Bg/BottomList/Hint", "Merge balls to earn diamonds", "Junte bolas para ganhar diamantes"},
+                });
     // Game 5: skin i has the name i + 1, and its price against the diamonds that there are.
     EXPECT_THAT(
         TextsUnder("MobDiamondWithdrawPanel", "Bg/BottomList/ScrollView1/Skins/content/MobSkinItem/Name"),
@@ -243,161 +189,51 @@ TEST_P(CashOutScreensTest, TheSkinShopPricesEachSkinAgainstTheDiamonds) {
     EXPECT_EQ(PlayerInfoMgr::data()->PaypalCount, "12.34");
 }
 
-/// A player of the wallet's group on the third day of a ladder of four steps, two of them paid, 12 videos watched.
-constexpr std::string_view kWalletDay = R"({"PaypalCount": "1234.56", "AbRewardType": 3, "passDay": 0,
-    "UseTurnCount": 7, "CashWithDrawData": {"TaskDay": 2, "AchieveCount": 12, "GettedIndex": 2, "isShowGuide": true}})";
-constexpr std::string_view kWalletLadder = R"({"LocalServices": {"keyValues": {"reward_config":
-    {"WithDrawADCount": "23", "withdrawSmallRequireF_new": "3|10;10|20;4|9|17|31"}}}})";
-
-class WalletScreensTest : public CashOutScreensTest {
+/// What goes out to analytics and the save record, in one language.
+class CashOutPeersTest : public Testing::PanelLinesTest {
 protected:
-    void OpenWallet(std::string_view save) {
-        Boot(save, kWalletLadder);
-        Do("wait 0.5\ntap GamingPanel m_PicpayBtn\nuntil TaskWithDrawPanel");
-    }
-    void BindWallet() {
-        Do("tap TaskWithDrawPanel m_WalletBtn\nwait 0.2\ntap BRWalletAuthActivity m_BindBtn\nwait 0.2");
-        Do("tap BRWalletAuthActivity m_DoneBtn\nuntil-closed BRWalletAuthActivity");
-    }
-    static Platform::Json LastOpening() {
-        const auto openings = Testing::Recorded("rangers", "OpenWithdrawPanel");
-        return openings.empty() ? Platform::Json() : openings.back();
-    }
+    static GameData& data() { return *PlayerInfoMgr::data(); }
 };
 
-INSTANTIATE_TEST_SUITE_P(, WalletScreensTest, testing::Bool(),
-                         [](const auto& info) { return info.param ? "English" : "Portuguese"; });
+INSTANTIATE_TEST_SUITE_P(, CashOutPeersTest, testing::Values(true), Testing::LanguageName);
 
-TEST_P(WalletScreensTest, TheWalletShowsTheDueStepAndTheAmounts) {
-    OpenWallet(kWalletDay);
-    ExpectLines("TaskWithDrawPanel",
-                {
-                    {"Bg/Content/Balance/Amount", "$1234.56", "R$1234,56"},
-                    {"Bg/Content/Items/Caption", "Choose an amount", "Escolha um valor"},
-                    // The third step of the day needs 17 videos, counted from the start of the day.
-                    {"Bg/Content/Items/Daily/Item/Lines/Step", "Draw 3", "Sorteio 3"},
-                    {"Bg/Content/Items/Daily/Item/Lines/Desc",
-                     "Videos watched today: <color=#e8307f>12</color>\nNeeded to spin: <color=#e8307f>17</color>",
-                     "Vídeos vistos hoje: <color=#e8307f>12</color>\nMeta para girar: <color=#e8307f>17</color>"},
-                    {"Bg/Content/Items/Daily/Item/Lines/Ads/Bar/Label", "12/17"},
-                    {"Bg/Content/Items/Daily/Item/Button/Label", "R$ 10"},
-                    {"Bg/Content/Items/Big1/Amount", "$ 500", "R$ 500"},
-                    {"Bg/Content/Items/Big2/Amount", "$ 1000", "R$ 1000"},
-                    {"Bg/Content/Items/Big3/Amount", "$ 2000", "R$ 2000"},
-                    {"Bg/Content/Items/Big1/Button/Label", "Redeem", "Resgatar"},
-                    {"Bg/Content/Items/Big2/Button/Label", "Redeem", "Resgatar"},
-                    {"Bg/Content/Items/Big3/Button/Label", "Earn more", "Junte mais"},
-                    {"Bg/PlayMoney/Label", "Play money: nothing real is paid or shipped.",
-                     "Dinheiro fictício: nada real é pago ou enviado."},
-                });
-    ExpectOnShow("TaskWithDrawPanel", {{"Bg/Content/Items/Daily/Item/Button/Dull", true},
-                                       {"Bg/Content/Items/Big1/Button/Dull", false},
-                                       {"Bg/Content/Items/Big2/Button/Dull", false},
-                                       {"Bg/Content/Items/Big3/Button/Dull", true},
-                                       {"Bg/Content/Items/Big2/Button/Getting", false}});
-    EXPECT_EQ(LastOpening().Dump(), R"({"rate_small_2":"AD_12"})");
-    Do("tap TaskWithDrawPanel m_SmallItem.m_Btn\nwait 0.2");
-    EXPECT_EQ(Do("state")["toast"],
-              InLanguage("Not yet: finish your current goal first.", "Ainda não: conclua antes a meta atual."));
-    Do("tap TaskWithDrawPanel m_BigItems.2.m_Btn\nwait 0.2");
-    EXPECT_EQ(Do("state")["toast"],
-              InLanguage("Not enough cash yet. Keep merging!", "Saldo insuficiente. Continue jogando!"));
+TEST_P(CashOutPeersTest, AnOrderTakesTheAmountShownOnceAndReportsIt) {
+    Boot(R"({"PaypalCount": "1234.56", "AbRewardType": 0, "AbWithDrawType": 0, "totalAdCount": 30})", kTarget23);
+    Do("tap GamingPanel m_PaypalBtn\nuntil PaypalPanel\ntap PaypalPanel m_Tiers.1.button\nuntil LastStepPanel");
+    EXPECT_EQ(TextOf(UIID::LastStepPanel, "m_CountTex"), "$ 1000");
+    EXPECT_EQ(data().PaypalCount, "234.56");
+    EXPECT_EQ(data().HourWithDrawCount, "1234.56");
+    EXPECT_EQ(data().WatchADGettingReward, 30);
+    EXPECT_THAT(data().getOrderTime.value_or(""), testing::StartsWith("03/01/2026 10:00:0"));
+    EXPECT_THAT(Testing::Recorded("rangers", "w_tool_used"),
+                ElementsAre(Platform::Json::Parse(R"({"item_type":"cash","value":1000.0,"source":"withdraw1000"})")));
+    Do("tap LastStepPanel m_BtnClose\nuntil-closed LastStepPanel\ntap PaypalPanel m_Tiers.1.button\nuntil "
+       "LastStepPanel");
+    EXPECT_EQ(data().PaypalCount, "234.56");
+    EXPECT_THAT(Testing::Recorded("rangers", "w_tool_used"), testing::SizeIs(1));
 }
 
-TEST_P(WalletScreensTest, ARunningOrderShowsOnTheItemThatOwnsIt) {
-    OpenWallet(R"({"PaypalCount": "1234.56", "AbRewardType": 3, "passDay": 0, "OrderAmount": 1000,
-                   "getOrderTime": "02/27/2026 07:30:00", "totalAdCount": 30, "WatchADGettingReward": 23,
-                   "CashWithDrawData": {"TaskDay": 2, "AchieveCount": 12, "GettedIndex": 2, "isShowGuide": true,
-                                        "GettingBigCount": 1000}})");
-    ExpectLines("TaskWithDrawPanel", {
-                                         {"Bg/Content/Items/Big2/Button/Getting/Bar/Label", "7/23"},
-                                         {"Bg/Content/Items/Big2/Button/Getting/Time",
-                                          "<color=#47FF47>Time:</color> 4d21h", "<color=#47FF47>Prazo:</color> 4d21h"},
-                                     });
-    ExpectOnShow("TaskWithDrawPanel", {{"Bg/Content/Items/Big2/Button/Label", false},
-                                       {"Bg/Content/Items/Big1/Button/Getting", false},
-                                       {"Bg/Content/Items/Big1/Button/Dull", true},
-                                       {"Bg/Content/Items/Big3/Button/Dull", true}});
-    EXPECT_EQ(LastOpening().Dump(), R"({"rate_small_2":"AD_12","big_1000":"ad_7"})");
-    // Another amount waits for this order, and the order's own item too.
-    for (const char* item : {"m_BigItems.0.m_Btn", "m_BigItems.1.m_Btn"}) {
-        Do(fmt::format("tap TaskWithDrawPanel {}\nwait 0.2", item));
-        EXPECT_EQ(Do("state")["toast"],
-                  InLanguage("Not yet: finish your current goal first.", "Ainda não: conclua antes a meta atual."));
-    }
-    EXPECT_EQ(PlayerInfoMgr::data()->PaypalCount, "1234.56");
+TEST_P(CashOutPeersTest, OutsideTheWalletGroupTheStepPanelLeadsToTheCashOutPanel) {
+    Boot(kRunningOrder, kTarget23);
+    UIMgr::S()->OpenPanel(UIID::LastStepPanel, {"1000", "Paypal", true});
+    Do("until LastStepPanel\nexpect /panels lacks \"PaypalPanel\"");
+    Do("tap LastStepPanel m_BtnClose\nuntil-closed LastStepPanel\nuntil PaypalPanel");
+    EXPECT_EQ(data().PaypalCount, "1234.56");
 }
 
-TEST_P(WalletScreensTest, APaidDayCountsDownToMidnight) {
-    OpenWallet(R"({"AbRewardType": 3, "passDay": 0, "CashWithDrawData": {"TaskDay": 2, "AchieveCount": 35,
-                   "GettedIndex": 4, "isShowGuide": true}})");
-    m_Clock.SetNow(Platform::DateTime(2026, 3, 1, 21, 46, 20));
-    Do("wait 1.1");
-    const auto shown = Shown("TaskWithDrawPanel");
-    const std::string time = shown.at("Bg/Content/Items/Daily/Item/Button/Label");
-    EXPECT_THAT(time, testing::MatchesRegex("02:13:3[0-9]"));
-    EXPECT_EQ(shown.at("Bg/Content/Items/Daily/Item/Lines/Desc"),
-              GetParam() ? "New draws in <color=#FF9313>" + time + "</color>"
-                         : "<color=#FF9313>" + time + "</color> Refrescar");
-    EXPECT_FALSE(shown.contains("Bg/Content/Items/Daily/Item/Lines/Step"));
-    EXPECT_FALSE(shown.contains("Bg/Content/Items/Daily/Item/Lines/Ads"));
-    Do("tap TaskWithDrawPanel m_SmallItem.m_Btn\nwait 0.2");
-    EXPECT_EQ(Do("state")["toast"],
-              InLanguage("That's all for today.\nCome back tomorrow!", "Por hoje é só. Volte amanhã!"));
-}
-
-TEST_P(WalletScreensTest, WithoutARemoteLadderTheLaterDaysNeed15And30Videos) {
-    Boot(R"({"AbRewardType": 3, "passDay": 0, "CashWithDrawData": {"TaskDay": 5, "AchieveCount": 16, "GettedIndex": 1,
-             "isShowGuide": true}})",
-         R"({"LocalServices": {"keyValues": {"reward_config": null}}})");
-    Do("wait 0.5\ntap GamingPanel m_PicpayBtn\nuntil TaskWithDrawPanel");
-    ExpectLines("TaskWithDrawPanel", {
-                                         {"Bg/Content/Items/Daily/Item/Lines/Step", "Draw 2", "Sorteio 2"},
-                                         {"Bg/Content/Items/Daily/Item/Lines/Ads/Bar/Label", "16/30"},
-                                     });
-}
-
-TEST_P(WalletScreensTest, TheTipNamesTheFirstStepOfTheFirstDay) {
-    Boot(R"({"AbRewardType": 3})", kWalletLadder);
-    Do("wait 0.5");
-    UIMgr::S()->OpenPanel(UIID::TaskDrawTipPanel);
-    Do("until TaskDrawTipPanel");
-    const std::vector<std::string> texts = TextsUnder("TaskDrawTipPanel", "");
-    EXPECT_THAT(texts, testing::Contains("0/3"));
-    EXPECT_THAT(texts, testing::Contains(InLanguage("Videos to watch today: <color=#F36220>3</color>",
-                                                    "assistir  <color=#F36220>3</color> vídeos hoje!")));
-}
-
-TEST_P(WalletScreensTest, TheWheelSpinsForADrawThatTheServiceIsAskedFor) {
-    OpenWallet(R"({"PaypalCount": "1234.56", "AbRewardType": 3, "passDay": 0, "UseTurnCount": 7,
-                   "CashWithDrawData": {"TaskDay": 2, "AchieveCount": 17, "GettedIndex": 2, "isShowGuide": true}})");
-    BindWallet();
-    Do("tap TaskWithDrawPanel m_SmallItem.m_Btn\nuntil TaskDrawTurntablePanel\nexpect /banner == true");
-    Do("tap TaskDrawTurntablePanel m_SpinBtn\nwait 0.5\ntap TaskDrawTurntablePanel m_BtnClose\nwait 0.5");
-    // The close button waits for the wheel.
-    Do("expect /panels has \"TaskDrawTurntablePanel\"");
-    EXPECT_EQ(Testing::LastRecorded("rangers", "w_adreward_click"), R"({"item_id":"Jackpot","reward":0.0})");
-    EXPECT_THAT(Testing::Recorded("rangers", "WithDrawJackpot"), testing::IsEmpty());
-    Do("until PopTaskDrawPanel\nexpect /banner == false");
-    EXPECT_THAT(Testing::Recorded("rangers", "WithDrawJackpot"), testing::SizeIs(1));
-    EXPECT_EQ(PlayerInfoMgr::data()->UseTurnCount, 7);
-
-    Do("tap PopTaskDrawPanel m_OkBtn\nuntil TaskDrawOrderPanel");
-    const std::string userId = Sdk::RewardsBase::S()->userId();
-    EXPECT_EQ(Testing::LastRecorded("rewards", "global_withdraw"),
-              fmt::format(R"({{"taskId":"dailydraw","payeeAccount":"{0}","walletChannel":"PS_W","payeeName":"{0}",)"
-                          R"("payeeFirstName":"","payeeMiddleName":"","payeeLastName":"","extendedInfo":"",)"
-                          R"("payRemark":""}})",
-                          userId));
-    EXPECT_EQ(Do("state")["toast"], InLanguage("Added to your play wallet!", "Está na sua carteira fictícia!"));
-    EXPECT_EQ(PlayerInfoMgr::data()->CashWithDrawData.GettedIndex, 3);
-    EXPECT_THAT(PlayerInfoMgr::data()->OrderList, ElementsAre(HasSubstr("03/01/2026 10:0")));
-    EXPECT_THAT(
-        TextsUnder("TaskDrawOrderPanel", ""),
-        testing::IsSupersetOf({std::string("2026.3.1"), std::string(InLanguage("In progress", "Em progresso"))}));
-    // Beneath the history, the wallet screen again, with its new mark.
-    Do("tap TaskDrawOrderPanel m_BtnClose\nuntil-closed TaskDrawOrderPanel");
-    EXPECT_EQ(Target(UIID::TaskWithDrawPanel, "m_NewMarkObj").activeSelf(), true);
+TEST_P(CashOutPeersTest, TheCountdownOfARunningOrderMovesOnWhileItIsShown) {
+    // Boot takes a second or two, so the order has a little over 4 days and 21 hours left when the panels open.
+    Boot(R"({"PaypalCount": "1234.56", "AbRewardType": 0, "AbWithDrawType": 0, "OrderAmount": 1000,
+             "getOrderTime": "02/27/2026 07:00:20", "totalAdCount": 30, "WatchADGettingReward": 23})",
+         kTarget23);
+    Do("tap GamingPanel m_PaypalBtn\nuntil PaypalPanel");
+    constexpr std::string_view kTime = "Bg/Content/CashList/Status/Order/Getting/Time";
+    EXPECT_EQ(Shown("PaypalPanel").at(std::string(kTime)), "<color=#47FF47>Time:</color> 4d21h");
+    Do("tap PaypalPanel m_Tiers.1.button\nuntil LastStepPanel");
+    EXPECT_EQ(TextOf(UIID::LastStepPanel, "m_TimeTex"), "Time left: 4d21h");
+    Do("wait 20");
+    EXPECT_EQ(TextOf(UIID::LastStepPanel, "m_TimeTex"), "Time left: 4d20h");
+    EXPECT_EQ(Shown("PaypalPanel").at(std::string(kTime)), "<color=#47FF47>Time:</color> 4d20h");
 }
 
 }  // namespace

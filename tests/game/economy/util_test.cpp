@@ -31,7 +31,11 @@ TEST_F(MeasureUnitTest, CarriesAndBorrowsInFull) {
         EXPECT_EQ(Count::AddCount(step.billions, step.millions, step.thousands, step.units), step.succeeds);
         EXPECT_EQ(Count::GetTotalCount(), step.total);
     }
+    // The four parts, each under its own key.
+    EXPECT_EQ(Platform::Preferences::GetInt("Bill_count_key", -1), 0);
+    EXPECT_EQ(Platform::Preferences::GetInt("mill_count_key"), 1);
     EXPECT_EQ(Platform::Preferences::GetInt("thousand_count_key"), 250);
+    EXPECT_EQ(Platform::Preferences::GetInt("normal_count_key", -1), 0);
 }
 
 TEST_F(MeasureUnitTest, ComparesWholeAmounts) {
