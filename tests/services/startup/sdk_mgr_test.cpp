@@ -44,7 +44,9 @@ TEST_F(SDKMgrTest, TheFirstAnswerOfAnyKindStartsEverythingOnce) {
     auto& permissions = Sdk::Permissions::Replace<ManualPermissions>();
     const Testing::HeardEvents started(SDKEventID::OnPemissionCallBack);
     StartServices();
-    EXPECT_EQ(permissions.asked.size(), 3u);
+    EXPECT_THAT(permissions.asked,
+                testing::ElementsAre("android.permission.READ_PHONE_STATE", "android.permission.WRITE_EXTERNAL_STORAGE",
+                                     "android.permission.ACCESS_COARSE_LOCATION"));
     EXPECT_FALSE(DataAnalysisMgr::S()->isAdapterInited());
 
     for (const Answer answer : {Answer::DeniedForGood, Answer::Granted, Answer::Denied}) {
