@@ -72,6 +72,23 @@ TEST_F(DataAnalysisMgrTest, OnceOnlyVariantsKeepTheirKeysForARunAnInstallOrAnIns
     EXPECT_EQ(Preferences::GetInt("RetainDailyRetain_30"), 33);
 }
 
+TEST_F(DataAnalysisMgrTest, TheLaunchCountersAndTheInstallLiveUnderTheirKeys) {
+    namespace Preferences = Platform::Preferences;
+    Launch(0);
+    Launch(0);
+    EXPECT_EQ(Preferences::GetString("key_install1027"), Platform::DateTime(2026, 3, 1).ToLongDateString());
+    EXPECT_FALSE(Preferences::GetString("game_first_install_time_9999").empty());
+    EXPECT_FALSE(Preferences::GetString("game_first_install_timestamp_2021").empty());
+    Launch(1);
+    EXPECT_EQ(Preferences::GetInt("Login_Count_InDay5"), 3);
+    EXPECT_EQ(Preferences::GetInt("Log__Daily_Times5", -1), 0);
+    EXPECT_EQ(Preferences::GetInt("Login_Daily_Count5", -1), 1);
+    EXPECT_EQ(Preferences::GetInt("Login_Daily_Times10", -1), 1);
+    EXPECT_EQ(Preferences::GetInt("retention_flag_day1"), 1);
+    Launch(1);
+    EXPECT_EQ(Preferences::GetInt("Log__Daily_Times5", -1), 1);
+}
+
 TEST_F(DataAnalysisMgrTest, FiveLaunchesInADayAreReportedOnTheNext) {
     for (int i = 0; i < 4; ++i) Launch(0);
     EXPECT_THAT(Launch(1), Not(Contains("Login_Daily_Count5:1")));

@@ -87,6 +87,17 @@ TEST_F(NamedEventsTest, TheTutorialsStepsAndItsClosingWordReachTheHub) {
     EXPECT_TRUE(Recorded("appsflyer", "Guide").empty() && Recorded("appsflyer", "w_guide").empty());
 }
 
+TEST_F(NamedEventsTest, ALoginNamesTheUserToTheAttributionSdkOnlyWhenItRunsOnItsOwn) {
+    hub().VendriEvt_UserLogin("u1", "visitor", CommonResultType::Success, "");
+    SDKConfig::S()->dataAnalysisConfig.embedsdkConfig.enableAF = true;
+    hub().VendriEvt_UserLogin("u2", "visitor", CommonResultType::Success, "");
+    std::vector<std::string> named;
+    for (const char* sdk : {"appsflyer", "embed"}) {
+        for (const Platform::Json& user : Recorded(sdk, "user")) named.push_back(sdk + (":" + user["id"].AsString()));
+    }
+    EXPECT_THAT(named, testing::ElementsAre("appsflyer:u1", "embed:u1", "embed:u2"));
+}
+
 TEST_F(NamedEventsTest, KeyBehavioursAreNumberedAroundTheReservedThird) {
     Testing::ClearJournal();
     for (int index = 1; index <= 11; ++index) {

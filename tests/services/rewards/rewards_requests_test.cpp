@@ -41,6 +41,14 @@ TEST_F(RewardsRequestsTest, TheStartAndTheVisitorLoginNameTheApplicationAndNoSou
     }
 }
 
+TEST_F(RewardsRequestsTest, EachLoginIsReportedByItsOwnName) {
+    Send<Sdk::UserInfo>([&](auto done) { ox().RegisterWithWechat("wx-app", "code-1", "test", done); });
+    Send<Sdk::UserInfo>([&](auto done) { ox().StartBindAccount("google", "app-2", "token-3", done); });
+    std::vector<std::string> types;
+    for (const Json& params : Recorded("rangers", "w_log_in")) types.push_back(params["type"].AsString());
+    EXPECT_THAT(types, testing::ElementsAre("visitor", "wechat", "wehcat"));
+}
+
 TEST_F(RewardsRequestsTest, MissionsAndTheGlobalWithdrawalCarryEveryField) {
     Send<Sdk::MissionResult>([&](auto done) { ox().DoVariableMission("drawp", 10, done); });
     EXPECT_EQ(LastRecorded("rewards", "do_mission"), R"({"strategyId":0,"taskId":"drawp","amount":10.0})");
