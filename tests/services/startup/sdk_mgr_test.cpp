@@ -73,6 +73,21 @@ TEST_F(SDKMgrTest, TheServicesStartInTheirOrder) {
                                               "gameanalysis", "crash_reporter", "notifications", "rewards", "ads"));
 }
 
+TEST_F(SDKMgrTest, EachSdkStartsWithTheIdsOfItsSettings) {
+    DataAnalysisConfig& config = SDKConfig::S()->dataAnalysisConfig;
+    config.talkingDataConfig.appId = "talking-1";
+    config.rangersConfig.appId = "rangers-2";
+    config.tenjinConfig.deeplink = "link-3";
+    SDKConfig::S()->buglyConfig.buglyID_Android = "crash-4";
+    StartServices();
+    EXPECT_EQ(Testing::LastRecorded("talkingData", "start"), R"({"appId":"talking-1","channel":"GP"})");
+    EXPECT_EQ(Recorded("talkingData", "report_exceptions").size(), 1u);
+    EXPECT_EQ(Testing::LastRecorded("rangers", "start"),
+              R"({"appId":"rangers-2","channel":"googleplay","abTesting":true,"playTracking":true,"autoStart":true})");
+    EXPECT_EQ(Testing::LastRecorded("tenjinData", "connect"), R"({"deeplink":"link-3"})");
+    EXPECT_EQ(Testing::LastRecorded("crash_reporter", "start"), R"({"appId":"crash-4"})");
+}
+
 TEST_F(SDKMgrTest, AdsAreLoadedOnlyWhenTheTablesAre) {
     SDKMgr::S()->Init();
     RunFrames(5);

@@ -62,7 +62,9 @@ private:
 
 class LocalCrashReporter final : public CrashReporter {
 public:
-    void InitWithAppId(std::string_view) override { Journal::Record("crash_reporter", "start"); }
+    void InitWithAppId(std::string_view appId) override {
+        Journal::Record("crash_reporter", "start", {{"appId", appId}});
+    }
 };
 
 }  // namespace
