@@ -79,7 +79,9 @@ TEST_F(DataAnalysisMgrTest, TheLaunchCountersAndTheInstallLiveUnderTheirKeys) {
     EXPECT_EQ(Preferences::GetString("key_install1027"), Platform::DateTime(2026, 3, 1).ToLongDateString());
     EXPECT_FALSE(Preferences::GetString("game_first_install_time_9999").empty());
     EXPECT_FALSE(Preferences::GetString("game_first_install_timestamp_2021").empty());
-    Launch(1);
+    Preferences::SetInt("Login_Daily_Times", 12);
+    EXPECT_THAT(Launch(1), Contains("Login_Daily_Times10:1"));
+    EXPECT_EQ(Preferences::GetInt("Login_Daily_Times", -1), 0);
     EXPECT_EQ(Preferences::GetInt("Login_Count_InDay5"), 3);
     EXPECT_EQ(Preferences::GetInt("Log__Daily_Times5", -1), 0);
     EXPECT_EQ(Preferences::GetInt("Login_Daily_Count5", -1), 1);
