@@ -1,6 +1,7 @@
 #include "services/startup/sdk_mgr.h"
 
 #include "platform/files/file.h"
+#include "platform/preferences.h"
 #include "platform/text/strings.h"
 #include "sdk/cloud/cloud.h"
 #include "sdk/device/permissions.h"
@@ -86,6 +87,24 @@ TEST_F(SDKMgrTest, EachSdkStartsWithTheIdsOfItsSettings) {
               R"({"appId":"rangers-2","channel":"googleplay","abTesting":true,"playTracking":true,"autoStart":true})");
     EXPECT_EQ(Testing::LastRecorded("tenjinData", "connect"), R"({"deeplink":"link-3"})");
     EXPECT_EQ(Testing::LastRecorded("crash_reporter", "start"), R"({"appId":"crash-4"})");
+}
+
+TEST_F(SDKMgrTest, RegainingFocusLooksForTheReturnOnTheDayAfterTheInstallOnceTheAdaptersAreUp) {
+    auto& permissions = Sdk::Permissions::Replace<ManualPermissions>();
+    StartServices();
+    m_Runtime.SetFocused(false);
+    m_Runtime.SetFocused(true);
+    EXPECT_TRUE(Platform::Preferences::GetString("game_first_install_timestamp_2021").empty());
+
+    permissions.answer("any", Answer::Granted);
+    m_Clock.Advance(5.5);
+    RunFrames(2);
+    EXPECT_FALSE(Platform::Preferences::GetString("game_first_install_timestamp_2021").empty());
+    m_Clock.Advance(24 * 3600);
+    m_Runtime.SetFocused(false);
+    EXPECT_TRUE(Recorded("rangers", "w_retention").empty());
+    m_Runtime.SetFocused(true);
+    EXPECT_EQ(Recorded("rangers", "w_retention").size(), 1u);
 }
 
 TEST_F(SDKMgrTest, AdsAreLoadedOnlyWhenTheTablesAre) {
