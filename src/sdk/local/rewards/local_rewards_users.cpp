@@ -81,6 +81,7 @@ public:
     }
 
     void GetUserInfo(Reply<UserInfo> reply) override {
+        // Some callers only want the service to hear of them, and read no answer.
         Journal::Record("rewards", "get_user_info");
         Server().Serve(reply, [](RewardsLedger& ledger) { return ledger.Current().user; });
     }
