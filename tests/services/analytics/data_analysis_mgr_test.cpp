@@ -91,6 +91,25 @@ TEST_F(DataAnalysisMgrTest, TheLaunchCountersAndTheInstallLiveUnderTheirKeys) {
     EXPECT_EQ(Preferences::GetInt("Log__Daily_Times5", -1), 1);
 }
 
+TEST_F(DataAnalysisMgrTest, TheLaunchIsReportedAfterFifteenSecondsAndTheInstallTimedAfterFive) {
+    hub().Init();
+    hub().InitSupplement();
+    RunFrames(2);
+    Testing::ClearJournal();
+    m_Clock.Advance(4.8);
+    RunFrames(2);
+    EXPECT_TRUE(Platform::Preferences::GetString("game_first_install_timestamp_2021").empty());
+    m_Clock.Advance(0.4);
+    RunFrames(2);
+    EXPECT_FALSE(Platform::Preferences::GetString("game_first_install_timestamp_2021").empty());
+    m_Clock.Advance(9.5);
+    RunFrames(2);
+    EXPECT_THAT(ReportedEvents(), testing::IsEmpty());
+    m_Clock.Advance(0.4);
+    RunFrames(2);
+    EXPECT_THAT(ReportedEvents(), Contains("AppStart:coldLa"));
+}
+
 TEST_F(DataAnalysisMgrTest, FiveLaunchesInADayAreReportedOnTheNext) {
     for (int i = 0; i < 4; ++i) Launch(0);
     EXPECT_THAT(Launch(1), Not(Contains("Login_Daily_Count5:1")));
