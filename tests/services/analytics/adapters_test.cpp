@@ -80,6 +80,8 @@ TEST_F(AnalyticsAdaptersTest, LevelsReachTheSdksThatKnowThem) {
     ExpectEvent("Event_Dying", R"({"facebook": {"fb_level": "L1", "fb_description": "full", "_valueToSum": 1},
         "firebase": {"levelID": "L1", "reason": "full"}})");
     ExpectEvent("progression", R"({"gameanalysis": {"status": "fail", "level": "L1", "reason": "full"}})");
+    m_Hub.SetUserLevel(7);
+    ExpectEvent("LevelUp", R"({"firebase": {"level_up": 7}})");  // the SDK's own name for a level
 }
 
 TEST_F(AnalyticsAdaptersTest, ThePublishersSdkNeverHearsTheEventsItIgnores) {

@@ -110,6 +110,15 @@ TEST_F(DataAnalysisMgrTest, TheLaunchIsReportedAfterFifteenSecondsAndTheInstallT
     EXPECT_THAT(ReportedEvents(), Contains("AppStart:coldLa"));
 }
 
+TEST_F(DataAnalysisMgrTest, LaunchesAreCountedBeforeDayFiveAndAReturnCountsAfterDaySeven) {
+    Launch(0);
+    Launch(4);
+    EXPECT_THAT(Launch(5), Contains("Login_Count_InDay5:2"));
+    EXPECT_THAT(Launch(7), Not(Contains("Login_Count_OutDay7")));
+    EXPECT_THAT(Launch(8), Contains("Login_Count_OutDay7"));
+    EXPECT_THAT(Launch(9), Not(Contains("Login_Count_OutDay7")));
+}
+
 TEST_F(DataAnalysisMgrTest, FiveLaunchesInADayAreReportedOnTheNext) {
     for (int i = 0; i < 4; ++i) Launch(0);
     EXPECT_THAT(Launch(1), Not(Contains("Login_Daily_Count5:1")));
