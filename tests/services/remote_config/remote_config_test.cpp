@@ -107,7 +107,10 @@ TEST_F(TableCheckerTest, FilesAreDownloadedAtMostEveryThreeHours) {
 
     Check();
     EXPECT_EQ(m_Requests, 4);
-    m_Clock.Advance(Platform::TimeSpan::FromHours(3));
+    m_Clock.Advance(Platform::TimeSpan::FromMinutes(170));
+    Check();
+    EXPECT_EQ(m_Requests, 4);
+    m_Clock.Advance(Platform::TimeSpan::FromMinutes(11));
     Check();
     EXPECT_EQ(m_Requests, 8);
 }
