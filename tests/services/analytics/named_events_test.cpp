@@ -75,6 +75,7 @@ TEST_F(NamedEventsTest, EachGoesOutUnderItsNameWithItsMembersInOrderAndPassesThe
         EXPECT_EQ(sent[0].Dump(), named.params) << named.event;
         EXPECT_EQ(Recorded("facebook", named.event).size(), 1u) << named.event;
         EXPECT_TRUE(Recorded("appsflyer", named.event).empty()) << named.event;
+        EXPECT_TRUE(Recorded("tenjinData", named.event).empty()) << "custom events are off as shipped";
     }
 }
 
