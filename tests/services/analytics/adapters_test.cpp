@@ -80,6 +80,24 @@ TEST_F(AnalyticsAdaptersTest, LevelsReachTheSdksThatKnowThem) {
     ExpectEvent("Event_Dying", R"({"facebook": {"fb_level": "L1", "fb_description": "full", "_valueToSum": 1},
         "firebase": {"levelID": "L1", "reason": "full"}})");
     ExpectEvent("progression", R"({"gameanalysis": {"status": "fail", "level": "L1", "reason": "full"}})");
+    m_Hub.SetUserLevel(7);
+    ExpectEvent("LevelUp", R"({"firebase": {"level_up": 7}})");  // the SDK's own name for a level
+}
+
+TEST_F(AnalyticsAdaptersTest, ThePublishersSdkNeverHearsTheEventsItIgnores) {
+    const char* ignored[] = {
+        "w_ad_imp",         "IPU_Interstitial",  "IPU_RewardVideo",  "IPU_MixView",        "ShowAD",
+        "RewardVideoState", "InterstitialState", "Impression_Video", "Impression_MixView", "Impression_Inter",
+        "PanelEvent",       "SinglePanelEvent",  "DOWNLOAD_APP"};
+    for (const char* event : ignored) {
+        m_Hub.CustomEvent(event, "l");
+        m_Hub.CustomEventDic(event, TextMap{{"k", "v"}});
+        m_Hub.CustomValueEvent(event, 1, "l", ValueMap{{"k", 1}});
+        EXPECT_TRUE(Testing::Recorded("embed", event).empty()) << event;
+        EXPECT_EQ(Testing::Recorded("rangers", event).size(), 2u) << event;
+    }
+    m_Hub.CustomEvent("IPU_Banner", "l");
+    EXPECT_EQ(Testing::Recorded("embed", "IPU_Banner").size(), 1u);
 }
 
 using AnalyticsCatalogueTest = Testing::ServicesTest;

@@ -72,6 +72,53 @@ TEST_F(DataAnalysisMgrTest, OnceOnlyVariantsKeepTheirKeysForARunAnInstallOrAnIns
     EXPECT_EQ(Preferences::GetInt("RetainDailyRetain_30"), 33);
 }
 
+TEST_F(DataAnalysisMgrTest, TheLaunchCountersAndTheInstallLiveUnderTheirKeys) {
+    namespace Preferences = Platform::Preferences;
+    Launch(0);
+    Launch(0);
+    EXPECT_EQ(Preferences::GetString("key_install1027"), Platform::DateTime(2026, 3, 1).ToLongDateString());
+    EXPECT_FALSE(Preferences::GetString("game_first_install_time_9999").empty());
+    EXPECT_FALSE(Preferences::GetString("game_first_install_timestamp_2021").empty());
+    Preferences::SetInt("Login_Daily_Times", 12);
+    EXPECT_THAT(Launch(1), Contains("Login_Daily_Times10:1"));
+    EXPECT_EQ(Preferences::GetInt("Login_Daily_Times", -1), 0);
+    EXPECT_EQ(Preferences::GetInt("Login_Count_InDay5"), 3);
+    EXPECT_EQ(Preferences::GetInt("Log__Daily_Times5", -1), 0);
+    EXPECT_EQ(Preferences::GetInt("Login_Daily_Count5", -1), 1);
+    EXPECT_EQ(Preferences::GetInt("Login_Daily_Times10", -1), 1);
+    EXPECT_EQ(Preferences::GetInt("retention_flag_day1"), 1);
+    Launch(1);
+    EXPECT_EQ(Preferences::GetInt("Log__Daily_Times5", -1), 1);
+}
+
+TEST_F(DataAnalysisMgrTest, TheLaunchIsReportedAfterFifteenSecondsAndTheInstallTimedAfterFive) {
+    hub().Init();
+    hub().InitSupplement();
+    RunFrames(2);
+    Testing::ClearJournal();
+    m_Clock.Advance(4.8);
+    RunFrames(2);
+    EXPECT_TRUE(Platform::Preferences::GetString("game_first_install_timestamp_2021").empty());
+    m_Clock.Advance(0.4);
+    RunFrames(2);
+    EXPECT_FALSE(Platform::Preferences::GetString("game_first_install_timestamp_2021").empty());
+    m_Clock.Advance(9.5);
+    RunFrames(2);
+    EXPECT_THAT(ReportedEvents(), testing::IsEmpty());
+    m_Clock.Advance(0.4);
+    RunFrames(2);
+    EXPECT_THAT(ReportedEvents(), Contains("AppStart:coldLa"));
+}
+
+TEST_F(DataAnalysisMgrTest, LaunchesAreCountedBeforeDayFiveAndAReturnCountsAfterDaySeven) {
+    Launch(0);
+    Launch(4);
+    EXPECT_THAT(Launch(5), Contains("Login_Count_InDay5:2"));
+    EXPECT_THAT(Launch(7), Not(Contains("Login_Count_OutDay7")));
+    EXPECT_THAT(Launch(8), Contains("Login_Count_OutDay7"));
+    EXPECT_THAT(Launch(9), Not(Contains("Login_Count_OutDay7")));
+}
+
 TEST_F(DataAnalysisMgrTest, FiveLaunchesInADayAreReportedOnTheNext) {
     for (int i = 0; i < 4; ++i) Launch(0);
     EXPECT_THAT(Launch(1), Not(Contains("Login_Daily_Count5:1")));

@@ -75,6 +75,7 @@ TEST_F(NamedEventsTest, EachGoesOutUnderItsNameWithItsMembersInOrderAndPassesThe
         EXPECT_EQ(sent[0].Dump(), named.params) << named.event;
         EXPECT_EQ(Recorded("facebook", named.event).size(), 1u) << named.event;
         EXPECT_TRUE(Recorded("appsflyer", named.event).empty()) << named.event;
+        EXPECT_TRUE(Recorded("tenjinData", named.event).empty()) << "custom events are off as shipped";
     }
 }
 
@@ -85,6 +86,17 @@ TEST_F(NamedEventsTest, TheTutorialsStepsAndItsClosingWordReachTheHub) {
     EXPECT_THAT(Testing::ReportedEvents(), testing::ElementsAre("Guide:Start_3", "w_guide"));
     EXPECT_EQ(Testing::LastRecorded("rangers", "w_guide"), R"({"item_id":1,"type":"finish"})");
     EXPECT_TRUE(Recorded("appsflyer", "Guide").empty() && Recorded("appsflyer", "w_guide").empty());
+}
+
+TEST_F(NamedEventsTest, ALoginNamesTheUserToTheAttributionSdkOnlyWhenItRunsOnItsOwn) {
+    hub().VendriEvt_UserLogin("u1", "visitor", CommonResultType::Success, "");
+    SDKConfig::S()->dataAnalysisConfig.embedsdkConfig.enableAF = true;
+    hub().VendriEvt_UserLogin("u2", "visitor", CommonResultType::Success, "");
+    std::vector<std::string> named;
+    for (const char* sdk : {"appsflyer", "embed"}) {
+        for (const Platform::Json& user : Recorded(sdk, "user")) named.push_back(sdk + (":" + user["id"].AsString()));
+    }
+    EXPECT_THAT(named, testing::ElementsAre("appsflyer:u1", "embed:u1", "embed:u2"));
 }
 
 TEST_F(NamedEventsTest, KeyBehavioursAreNumberedAroundTheReservedThird) {

@@ -67,6 +67,13 @@ TEST_F(AttributionTest, TheSdkStartsAsItsAdapterSaysAndItsAnswerNamesTheDeviceTo
 
     EventSystem::S()->Send(SDKEventID::OnInstanceIDGet, {"token-3"});
     EXPECT_EQ(Testing::LastRecorded("firebase", "user_property"), R"({"message_token":"token-3"})");
+
+    Testing::ClearJournal();
+    AppsFlyerInstance::S()->onConversionDataFail("e");
+    AppsFlyerInstance::S()->onAppOpenAttribution("{}");
+    AppsFlyerInstance::S()->onOpenStoreLinkGenerated("https://example.org/store");
+    EXPECT_TRUE(Testing::ReportedEvents().empty());
+    EXPECT_EQ(Testing::LastRecorded("share", "open_url"), R"({"url":"https://example.org/store"})");
 }
 
 }  // namespace

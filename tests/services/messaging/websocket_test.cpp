@@ -133,6 +133,8 @@ TEST_F(WebsocketTest, ReconnectsAfterAnErrorButNotAfterAClose) {
     ASSERT_TRUE(RunUntil([&] { return m_Errors.count() == 1; }));
     RunSeconds(0.9);
     EXPECT_EQ(m_Log.Count("WebSocket connect"), 1);
+    RunSeconds(0.2);
+    EXPECT_EQ(m_Log.Count("WebSocket connect"), 2);
     ASSERT_TRUE(RunUntil([&] { return m_Opens.count() == 2; }));
     EXPECT_EQ(m_Opens.all[1][0].As<int>(), 2);
 

@@ -30,6 +30,8 @@ TEST_F(RemoteConfigTest, ReadsGiveDefaultsUntilTheFetch) {
     EXPECT_EQ(config.GetValueLong(lives), 3);
 
     StartServices();
+    EXPECT_EQ(Testing::LastRecorded("remote_config", "fetch"), R"({"cacheSeconds":0})");
+    EXPECT_EQ(Testing::Recorded("remote_config", "fetch").size(), 1u);
     EXPECT_EQ(config.GetValueLong(lives), 7);
     EXPECT_EQ(config.GetValueDouble("rate", 1), 0.5);
     EXPECT_TRUE(config.GetValueBool("on", false));
@@ -45,6 +47,8 @@ TEST_F(RemoteConfigTest, TheDailyTopicChangesWithTheMonthToo) {
     StartServices();
     EXPECT_EQ(Testing::LastRecorded("push", "unsubscribe"), R"({"topic":"2026-2-1"})");
     EXPECT_EQ(Testing::LastRecorded("push", "subscribe"), R"({"topic":"2026-3-1"})");
+    EXPECT_EQ(Testing::LastRecorded("push", "token_registration"), R"({"enabled":false})");
+    EXPECT_EQ(Platform::Preferences::GetString("DailyTopicKey"), "2026-3-1");
 
     ExpectError("Notification is null");
     FirebaseMessageMgr::S()->OnMessageReceived({.from = "someone"});
@@ -103,7 +107,10 @@ TEST_F(TableCheckerTest, FilesAreDownloadedAtMostEveryThreeHours) {
 
     Check();
     EXPECT_EQ(m_Requests, 4);
-    m_Clock.Advance(Platform::TimeSpan::FromHours(3));
+    m_Clock.Advance(Platform::TimeSpan::FromMinutes(170));
+    Check();
+    EXPECT_EQ(m_Requests, 4);
+    m_Clock.Advance(Platform::TimeSpan::FromMinutes(11));
     Check();
     EXPECT_EQ(m_Requests, 8);
 }

@@ -35,10 +35,32 @@ TEST_F(RewardsRequestsTest, TheStartAndTheVisitorLoginNameTheApplicationAndNoSou
     EXPECT_EQ(LastRecorded("rewards", "register_visitor"), "{}");
     EXPECT_EQ(LastRecorded("rewards_chat", "interval"), R"({"seconds":25})");
     EXPECT_EQ(LastRecorded("rewards", "bind_inviter"), R"({"inviterUid":"friend-4"})");
+    EXPECT_EQ(LastRecorded("rewards_share", "bind"), R"({"overseas":true})");
     EXPECT_EQ(LastRecorded("rangers", "w_log_in"), R"({"type":"visitor","description":"","result":"1"})");
     for (const char* sdk : {"appsflyer", "embed"}) {
         EXPECT_EQ(LastRecorded(sdk, "user"), Json(Json::Object{{"id", ox().userInfo().id}}).Dump()) << sdk;
     }
+}
+
+TEST_F(RewardsRequestsTest, EachStepOfASharingIsReportedOnce) {
+    Testing::ClearJournal();
+    ox().ReportShowShare();
+    ox().ReportOpenShare();
+    ox().ReportStartShare();
+    ox().ReportShareSuccess();
+    std::vector<std::string> steps;
+    for (const char* step : {"shown", "opened", "started", "succeeded"}) {
+        steps.push_back(step + (":" + std::to_string(Recorded("rewards_share", step).size())));
+    }
+    EXPECT_THAT(steps, testing::ElementsAre("shown:1", "opened:1", "started:1", "succeeded:1"));
+}
+
+TEST_F(RewardsRequestsTest, EachLoginIsReportedByItsOwnName) {
+    Send<Sdk::UserInfo>([&](auto done) { ox().RegisterWithWechat("wx-app", "code-1", "test", done); });
+    Send<Sdk::UserInfo>([&](auto done) { ox().StartBindAccount("google", "app-2", "token-3", done); });
+    std::vector<std::string> types;
+    for (const Json& params : Recorded("rangers", "w_log_in")) types.push_back(params["type"].AsString());
+    EXPECT_THAT(types, testing::ElementsAre("visitor", "wechat", "wehcat"));
 }
 
 TEST_F(RewardsRequestsTest, MissionsAndTheGlobalWithdrawalCarryEveryField) {

@@ -32,8 +32,10 @@ TEST_F(SocialTest, TheRatePanelIsDueAfterTwentyMinutesOfPlayUntilThePlayerRates)
     m_Social.RecordOpenRatePanel();
     EXPECT_FALSE(m_Social.NeedShowRatePanel());
 
+    EXPECT_TRUE(Recorded("rangers", "OpenMarketRatePage").empty());
     m_Social.OpenMarketRatePage();
     EXPECT_EQ(LastRecorded("share", "open_url"), R"({"url":"market://details?id=org.example.tallowin"})");
+    EXPECT_EQ(LastRecorded("rangers", "OpenMarketRatePage"), R"({"null":"null"})");
     m_Social.RecordOpenRatePanel();
     m_Clock.Advance(99999);
     EXPECT_FALSE(m_Social.NeedShowRatePanel());
@@ -47,6 +49,11 @@ TEST_F(SocialTest, OnlyTextsCountAsShares) {
     EXPECT_EQ(m_Social.GetShareTime(), 1);
     EXPECT_EQ(shared.count(), 1);
     EXPECT_EQ(Recorded("rangers", "Share2Social").size(), 2u);
+    m_Social.ShareTextWithURL("t2", "m2", "u2");
+    EXPECT_EQ(LastRecorded("share", "text"), R"({"title":"t2","text":"m2\nu2","package":""})");
+    EXPECT_EQ(m_Social.GetShareTime(), 2);
+    EXPECT_EQ(shared.count(), 2);
+    EXPECT_EQ(LastRecorded("rangers", "Share2Social"), R"({"null":"null"})");
     RunSeconds(4.9);
     EXPECT_EQ(finished.count(), 0);
     RunSeconds(0.2);
@@ -62,6 +69,7 @@ TEST_F(SocialTest, OnlyWebAndMarketAddressesAreOpened) {
     EXPECT_TRUE(OpenUrl("HTTPS://example.org"));
     m_Social.OpenMarketDownloadPage("a&b");
     EXPECT_EQ(LastRecorded("share", "open_url"), R"({"url":"market://details?id=a%26b"})");
+    EXPECT_EQ(LastRecorded("rangers", "CrossExt"), R"({"label":"a&b"})");
 }
 
 TEST_F(SocialTest, RandomTextsPreferThePlayersLanguage) {

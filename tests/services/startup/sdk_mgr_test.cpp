@@ -1,6 +1,7 @@
 #include "services/startup/sdk_mgr.h"
 
 #include "platform/files/file.h"
+#include "platform/preferences.h"
 #include "platform/text/strings.h"
 #include "sdk/cloud/cloud.h"
 #include "sdk/device/permissions.h"
@@ -44,7 +45,9 @@ TEST_F(SDKMgrTest, TheFirstAnswerOfAnyKindStartsEverythingOnce) {
     auto& permissions = Sdk::Permissions::Replace<ManualPermissions>();
     const Testing::HeardEvents started(SDKEventID::OnPemissionCallBack);
     StartServices();
-    EXPECT_EQ(permissions.asked.size(), 3u);
+    EXPECT_THAT(permissions.asked,
+                testing::ElementsAre("android.permission.READ_PHONE_STATE", "android.permission.WRITE_EXTERNAL_STORAGE",
+                                     "android.permission.ACCESS_COARSE_LOCATION"));
     EXPECT_FALSE(DataAnalysisMgr::S()->isAdapterInited());
 
     for (const Answer answer : {Answer::DeniedForGood, Answer::Granted, Answer::Denied}) {
@@ -69,6 +72,39 @@ TEST_F(SDKMgrTest, TheServicesStartInTheirOrder) {
     }
     EXPECT_THAT(started, testing::ElementsAre("appsflyer", "talkingData", "tenjinData", "rangers", "embed",
                                               "gameanalysis", "crash_reporter", "notifications", "rewards", "ads"));
+}
+
+TEST_F(SDKMgrTest, EachSdkStartsWithTheIdsOfItsSettings) {
+    DataAnalysisConfig& config = SDKConfig::S()->dataAnalysisConfig;
+    config.talkingDataConfig.appId = "talking-1";
+    config.rangersConfig.appId = "rangers-2";
+    config.tenjinConfig.deeplink = "link-3";
+    SDKConfig::S()->buglyConfig.buglyID_Android = "crash-4";
+    StartServices();
+    EXPECT_EQ(Testing::LastRecorded("talkingData", "start"), R"({"appId":"talking-1","channel":"GP"})");
+    EXPECT_EQ(Recorded("talkingData", "report_exceptions").size(), 1u);
+    EXPECT_EQ(Testing::LastRecorded("rangers", "start"),
+              R"({"appId":"rangers-2","channel":"googleplay","abTesting":true,"playTracking":true,"autoStart":true})");
+    EXPECT_EQ(Testing::LastRecorded("tenjinData", "connect"), R"({"deeplink":"link-3"})");
+    EXPECT_EQ(Testing::LastRecorded("crash_reporter", "start"), R"({"appId":"crash-4"})");
+}
+
+TEST_F(SDKMgrTest, RegainingFocusLooksForTheReturnOnTheDayAfterTheInstallOnceTheAdaptersAreUp) {
+    auto& permissions = Sdk::Permissions::Replace<ManualPermissions>();
+    StartServices();
+    m_Runtime.SetFocused(false);
+    m_Runtime.SetFocused(true);
+    EXPECT_TRUE(Platform::Preferences::GetString("game_first_install_timestamp_2021").empty());
+
+    permissions.answer("any", Answer::Granted);
+    m_Clock.Advance(5.5);
+    RunFrames(2);
+    EXPECT_FALSE(Platform::Preferences::GetString("game_first_install_timestamp_2021").empty());
+    m_Clock.Advance(24 * 3600);
+    m_Runtime.SetFocused(false);
+    EXPECT_TRUE(Recorded("rangers", "w_retention").empty());
+    m_Runtime.SetFocused(true);
+    EXPECT_EQ(Recorded("rangers", "w_retention").size(), 1u);
 }
 
 TEST_F(SDKMgrTest, AdsAreLoadedOnlyWhenTheTablesAre) {

@@ -44,7 +44,13 @@ public:
     void LogEvent(std::string_view name, Params params) override {
         Journal::Record("rangers", name, std::move(params));
     }
-    void Init(const InitConfig& config) override { LogEvent("start", {{"channel", config.channel}}); }
+    void Init(const InitConfig& config) override {
+        LogEvent("start", {{"appId", config.appId},
+                           {"channel", config.channel},
+                           {"abTesting", config.abTesting},
+                           {"playTracking", config.playTracking},
+                           {"autoStart", config.autoStart}});
+    }
     void SetUserUniqueId(std::string_view id) override { LogEvent("user", {{"id", id}}); }
     Platform::Json GetAbConfig(std::string_view) const override { return {}; }
     std::string abVersion() const override { return {}; }
@@ -52,7 +58,9 @@ public:
 
 class LocalMobileAnalytics final : public MobileAnalytics {
 public:
-    void Start(std::string_view, std::string_view channel) override { TrackEvent("start", {}, {{"channel", channel}}); }
+    void Start(std::string_view appId, std::string_view channel) override {
+        TrackEvent("start", {}, {{"appId", appId}, {"channel", channel}});
+    }
     void EnableExceptionReports() override { TrackEvent("report_exceptions", {}, {}); }
     void TrackEvent(std::string_view name, std::optional<std::string> label, Params params) override {
         if (label) params.emplace(params.begin(), "_label", *label);

@@ -17,7 +17,9 @@ public:
 /// Its server is the `remoteConfig` of `LocalServices`.
 class LocalCloudConfig final : public CloudConfig {
 public:
-    void Fetch(int, Callback<void(FetchStatus)> onFetched) override {
+    /// Every fetch reaches the server, whatever cache age it allows; the journal keeps what it allowed.
+    void Fetch(int cacheSeconds, Callback<void(FetchStatus)> onFetched) override {
+        Journal::Record("remote_config", "fetch", {{"cacheSeconds", cacheSeconds}});
         Answers::Post({this, [this, onFetched] {
                            m_Fetched = LocalServices::S().remoteConfig;
                            onFetched(FetchStatus::Success);
@@ -60,7 +62,9 @@ private:
 
 class LocalCrashReporter final : public CrashReporter {
 public:
-    void InitWithAppId(std::string_view) override { Journal::Record("crash_reporter", "start"); }
+    void InitWithAppId(std::string_view appId) override {
+        Journal::Record("crash_reporter", "start", {{"appId", appId}});
+    }
 };
 
 }  // namespace
