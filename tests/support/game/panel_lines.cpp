@@ -28,7 +28,8 @@ std::map<std::string, PanelLinesTest::ShownNode> PanelLinesTest::OnShow(std::str
     return nodes;
 }
 
-void PanelLinesTest::ExpectLines(std::string_view panel, const std::vector<Line>& lines) {
+void PanelLinesTest::ExpectLines(std::string_view panel, const std::vector<Line>& lines, std::source_location where) {
+    const testing::ScopedTrace trace(where.file_name(), static_cast<int>(where.line()), "the table of lines");
     const auto nodes = OnShow(panel);
     for (const Line& line : lines) {
         const auto found = nodes.find(line.path);

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,8 +42,9 @@ protected:
     /// The nodes on show, by path.
     std::map<std::string, ShownNode> OnShow(std::string_view panel);
 
-    /// Checks every line of the table against one reading of the panel.
-    void ExpectLines(std::string_view panel, const std::vector<Line>& lines);
+    /// Checks every line of the table against one reading of the panel. A failure names the line of the test.
+    void ExpectLines(std::string_view panel, const std::vector<Line>& lines,
+                     std::source_location where = std::source_location::current());
 
     bool IsTappable(std::string_view panel, std::string_view path);
 
