@@ -1,5 +1,4 @@
 #include <cmath>
-#include <map>
 
 #include <fmt/core.h>
 
@@ -15,7 +14,7 @@
 #include "platform/device.h"
 #include "sdk/attribution/install_referrer.h"
 #include "support/game/arena_saves.h"
-#include "support/game/game_test.h"
+#include "support/game/panel_lines.h"
 #include "ui/panels/ui_mgr.h"
 
 namespace Tallowin::Game {
@@ -25,45 +24,20 @@ using Platform::Json;
 
 using ArenaSaves::kOrganic;
 
-/// A shown node of `tree`: its text ("" for none) and whether it takes a tap.
-struct Line {
-    std::string text;
-    bool tappable = false;
+class ArenaScreensTest : public Testing::PanelLinesTest {};
 
-    bool operator==(const Line&) const = default;
-};
-
-class ArenaScreensTest : public Testing::GameTest {
-protected:
-    std::map<std::string, Line> Tree(std::string_view panel) {
-        std::map<std::string, Line> lines;
-        const Json answer = Do(fmt::format("tree {}", panel));
-        for (const Json& node : answer["nodes"].AsArray()) {
-            const Json& text = node["text"];
-            lines[node["path"].AsString()] = {text.isNull() ? "" : text.AsString(), node["tappable"].AsBool()};
-        }
-        return lines;
-    }
-
-    static std::string SpriteOf(const Image& image) { return image.sprite() ? image.sprite()->name() : ""; }
-};
-
-/// The parameter is whether the game is in English.
-class FailPanelTest : public ArenaScreensTest, public testing::WithParamInterface<bool> {
-protected:
-    FailPanelTest() { m_Options.isEnglish = GetParam(); }
-};
+class FailPanelTest : public Testing::InLanguages<ArenaScreensTest> {};
 
 TEST_P(FailPanelTest, ShowsTheScoreInDigitsUnderTheLetteredTitleAndOffersBothWaysOnAtOnce) {
     Boot(fmt::format(R"({{"ScoreCount": 2375, {}}})", ArenaSaves::kFullJar), kOrganic);
     Do("until FailPanel");
-    const std::map<std::string, Line> lines = Tree("FailPanel");
-    EXPECT_EQ(lines.at("Frame/Content/Score"), (Line{"<sprite=2><sprite=3><sprite=7><sprite=5>"}));
-    EXPECT_TRUE(lines.at("Frame/Content/Revive").tappable);
-    EXPECT_TRUE(lines.at("Frame/Content/NewGame").tappable);
-    EXPECT_FALSE(lines.contains("Frame/Close")) << "the new game is the only way to close it";
-    EXPECT_EQ(SpriteOf(*Target(UIID::FailPanel, "m_TitleImg").GetComponent<Image>()),
-              GetParam() ? "Yourscoreis_en" : "Yourscoreis_pt");
+    // The new game is the only way to close it.
+    ExpectLines("FailPanel",
+                {{"Frame/Content/Score", "<sprite=2><sprite=3><sprite=7><sprite=5>"}, Hidden("Frame/Close")});
+    EXPECT_FALSE(IsTappable("FailPanel", "Frame/Content/Score"));
+    EXPECT_TRUE(IsTappable("FailPanel", "Frame/Content/Revive"));
+    EXPECT_TRUE(IsTappable("FailPanel", "Frame/Content/NewGame"));
+    EXPECT_EQ(SpriteOf(UIID::FailPanel, "m_TitleImg"), "Yourscoreis_" + Language());
 
     const Json state = Do("state");
     EXPECT_EQ(state["panels"].Dump(), R"(["GamingPanel","MaskPanel","FailPanel"])");
@@ -71,8 +45,7 @@ TEST_P(FailPanelTest, ShowsTheScoreInDigitsUnderTheLetteredTitleAndOffersBothWay
     EXPECT_EQ(TextOf(UIID::GamingPanel, "m_ScoreCountText"), "<sprite=2><sprite=3><sprite=7><sprite=5>");
 }
 
-INSTANTIATE_TEST_SUITE_P(, FailPanelTest, testing::Bool(),
-                         [](const auto& info) { return info.param ? "English" : "Portuguese"; });
+INSTANTIATE_TEST_SUITE_P(, FailPanelTest, testing::Bool(), Testing::LanguageName);
 
 struct Score {
     int saved;
@@ -83,7 +56,7 @@ class HudScoreTest : public ArenaScreensTest, public testing::WithParamInterface
 
 TEST_P(HudScoreTest, ShowsTheScoreAsOneDigitSpriteEach) {
     Boot(fmt::format(R"({{"ScoreCount": {}}})", GetParam().saved), kOrganic);
-    EXPECT_EQ(Tree("GamingPanel").at("bg/Score/Digits").text, GetParam().digits);
+    ExpectLines("GamingPanel", {{"bg/Score/Digits", GetParam().digits}});
 }
 
 INSTANTIATE_TEST_SUITE_P(, HudScoreTest,

@@ -1,7 +1,7 @@
 #include "game/boot_and_arena/save/player_info_mgr.h"
 #include "game/economy/cash_out/paypal_panel.h"
-#include "game/economy/panel_lines.h"
 #include "game/uiid.h"
+#include "support/game/panel_lines.h"
 #include "support/sdk/journal_reader.h"
 #include "ui/panels/ui_mgr.h"
 
@@ -12,7 +12,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-using Testing::Line;
 
 /// An order of 1000 started 2 days and 2.5 hours ago, 7 of its 23 videos watched, with 1234.56 left.
 constexpr std::string_view kRunningOrder = R"({"PaypalCount": "1234.56", "AbRewardType": 0, "AbWithDrawType": 0,
@@ -20,7 +19,11 @@ constexpr std::string_view kRunningOrder = R"({"PaypalCount": "1234.56", "AbRewa
 constexpr std::string_view kTarget23 =
     R"({"LocalServices": {"keyValues": {"reward_config": {"WithDrawADCount": "23"}}}})";
 
-using CashOutScreensTest = Testing::PanelLinesTest;
+class CashOutScreensTest : public Testing::InLanguages<> {
+protected:
+    /// The cash-out service of the language, as the names of its sprites end.
+    std::string Service() const { return GetParam() ? "Paypal" : "Picpay"; }
+};
 
 INSTANTIATE_TEST_SUITE_P(, CashOutScreensTest, testing::Bool(), Testing::LanguageName);
 
@@ -48,10 +51,9 @@ TEST_P(CashOutScreensTest, TheCashOutPanelShowsTheRunningOrderAndTheTiers) {
                      "Dinheiro fictício: nada real é pago ou enviado."},
                 });
     // While one order runs, the other tiers are greyed.
-    ExpectOnShow("PaypalPanel", {{"Bg/Content/CashList/Status/Hint", false},
-                                 {"Bg/Content/CashList/Tier1/Button/Dull", true},
-                                 {"Bg/Content/CashList/Tier2/Button/Dull", false},
-                                 {"Bg/Content/CashList/Tier3/Button/Dull", true}});
+    ExpectLines("PaypalPanel",
+                {Hidden("Bg/Content/CashList/Status/Hint"), Shown("Bg/Content/CashList/Tier1/Button/Dull"),
+                 Hidden("Bg/Content/CashList/Tier2/Button/Dull"), Shown("Bg/Content/CashList/Tier3/Button/Dull")});
     EXPECT_EQ(SpriteOf(UIID::PaypalPanel, "m_Tiers.2.background"), "PaypalPanel_desc01_Img_" + Service());
     EXPECT_FALSE(Target(UIID::PaypalPanel, "m_HourPartyObj").activeSelf());
 }
@@ -62,14 +64,15 @@ TEST_P(CashOutScreensTest, TheHourPartysStepPanelCountsDownADayFromThePartyAndSh
     Do("tap GamingPanel m_PaypalBtn\nuntil PaypalPanel");
     UIMgr::S()->FindPanel<PaypalPanel>(UIID::PaypalPanel)->ShowHourPartyView();
     Do("tap PaypalPanel m_HourBtn\nuntil LastStepPanel");
-    const auto shown = Shown("LastStepPanel");
-    EXPECT_EQ(shown.at("Frame/Content/Prize/Amount"), InLanguage("$ 1234.56", "R$ 1234,56"));
-    EXPECT_EQ(shown.at("Frame/Content/Description"),
-              InLanguage("Party time! Check your play balance before the clock runs out.",
-                         "Hora da festa! Confira seu saldo fictício antes que o tempo acabe."));
-    EXPECT_THAT(shown.at("Frame/Content/Time"),
-                testing::StartsWith(InLanguage("Time left: 21:45:", "Tempo restante: 21:45:")));
-    EXPECT_FALSE(shown.contains("Frame/Content/Steps/Ads"));
+    ExpectLines("LastStepPanel",
+                {
+                    {"Frame/Content/Prize/Amount", "$ 1234.56", "R$ 1234,56"},
+                    {"Frame/Content/Description", "Party time! Check your play balance before the clock runs out.",
+                     "Hora da festa! Confira seu saldo fictício antes que o tempo acabe."},
+                    Hidden("Frame/Content/Steps/Ads"),
+                });
+    EXPECT_THAT(OnShow("LastStepPanel").at("Frame/Content/Time").text,
+                testing::Optional(testing::StartsWith(InLanguage("Time left: 21:45:", "Tempo restante: 21:45:"))));
     EXPECT_EQ(SpriteOf(UIID::LastStepPanel, "m_TitleImg"), "WinReslCash_" + Language());
 }
 
@@ -82,11 +85,10 @@ TEST_P(CashOutScreensTest, WithoutAnOrderATierIsOfferedFromItsVeryAmount) {
                                    {"Bg/Content/CashList/Tier2/Button/Label", "Redeem", "Resgatar"},
                                    {"Bg/Content/CashList/Tier3/Button/Label", "Earn more", "Junte mais"},
                                });
-    ExpectOnShow("PaypalPanel", {{"Bg/Content/CashList/Status/Hint", true},
-                                 {"Bg/Content/CashList/Status/Order", false},
-                                 {"Bg/Content/CashList/Tier1/Button/Dull", false},
-                                 {"Bg/Content/CashList/Tier2/Button/Dull", false},
-                                 {"Bg/Content/CashList/Tier3/Button/Dull", true}});
+    ExpectLines("PaypalPanel",
+                {Shown("Bg/Content/CashList/Status/Hint"), Hidden("Bg/Content/CashList/Status/Order"),
+                 Hidden("Bg/Content/CashList/Tier1/Button/Dull"), Hidden("Bg/Content/CashList/Tier2/Button/Dull"),
+                 Shown("Bg/Content/CashList/Tier3/Button/Dull")});
     Do("tap PaypalPanel m_Tiers.2.button\nwait 0.2");
     EXPECT_EQ(Do("state")["toast"], InLanguage("Not enough balance for this amount", "Seu saldo não cobre este valor"));
     Do("tap PaypalPanel m_OrderBtn\nwait 0.2");
@@ -131,7 +133,7 @@ TEST_P(CashOutScreensTest, AReadyOrderGoesThroughTheFormToItsConfirmation) {
                     {"Bg/Content/CashList/Status/Order/Note", "Your order is ready!", "Seu pedido está pronto!"},
                     {"Bg/Content/CashList/Status/Order/Redeem/Label", "Redeem", "Resgatar"},
                 });
-    ExpectOnShow("PaypalPanel", {{"Bg/Content/CashList/Status/Order/Getting", false}});
+    ExpectLines("PaypalPanel", {Hidden("Bg/Content/CashList/Status/Order/Getting")});
 
     Do("tap PaypalPanel m_RedeemBtn\nuntil RealNamePanel");
     ExpectLines("RealNamePanel", {{"Frame/Content/Prize/Amount", "$ 1000", "R$ 1000"}});
@@ -190,7 +192,7 @@ TEST_P(CashOutScreensTest, TheSkinShopPricesEachSkinAgainstTheDiamonds) {
 }
 
 /// What goes out to analytics and the save record, in one language.
-class CashOutPeersTest : public Testing::PanelLinesTest {
+class CashOutPeersTest : public Testing::InLanguages<> {
 protected:
     static GameData& data() { return *PlayerInfoMgr::data(); }
 };
@@ -228,12 +230,12 @@ TEST_P(CashOutPeersTest, TheCountdownOfARunningOrderMovesOnWhileItIsShown) {
          kTarget23);
     Do("tap GamingPanel m_PaypalBtn\nuntil PaypalPanel");
     constexpr std::string_view kTime = "Bg/Content/CashList/Status/Order/Getting/Time";
-    EXPECT_EQ(Shown("PaypalPanel").at(std::string(kTime)), "<color=#47FF47>Time:</color> 4d21h");
+    EXPECT_EQ(OnShow("PaypalPanel").at(std::string(kTime)).text, "<color=#47FF47>Time:</color> 4d21h");
     Do("tap PaypalPanel m_Tiers.1.button\nuntil LastStepPanel");
     EXPECT_EQ(TextOf(UIID::LastStepPanel, "m_TimeTex"), "Time left: 4d21h");
     Do("wait 20");
     EXPECT_EQ(TextOf(UIID::LastStepPanel, "m_TimeTex"), "Time left: 4d20h");
-    EXPECT_EQ(Shown("PaypalPanel").at(std::string(kTime)), "<color=#47FF47>Time:</color> 4d20h");
+    EXPECT_EQ(OnShow("PaypalPanel").at(std::string(kTime)).text, "<color=#47FF47>Time:</color> 4d20h");
 }
 
 }  // namespace

@@ -4,15 +4,13 @@
 #include <vector>
 
 #include "core/util/random_helper.h"
-#include "engine/render/atlas/sprite.h"
 #include "engine/scene/node.h"
 #include "engine/ui/controls/button.h"
-#include "engine/ui/graphics/image.h"
 #include "game/boot_and_arena/save/player_info_mgr.h"
 #include "game/economy/guide/my_guide_panel.h"
 #include "game/uiid.h"
 #include "resources/language/language_table.h"
-#include "support/game/game_test.h"
+#include "support/game/panel_lines.h"
 #include "support/sdk/journal_reader.h"
 #include "ui/panels/ui_mgr.h"
 
@@ -21,50 +19,11 @@ namespace {
 
 using Platform::Json;
 
-/// One line of a panel as `tree` gives it: the node's path, and its text, or none for a node that only has to be
-/// there.
-struct Line {
-    std::string path;
-    std::optional<std::string> text = std::nullopt;
-};
-
 /// The screens of the day's features, read the way a player reads them: every visible line of text, every part that
 /// shows or hides, and what a tap then pays and reports.
-class FeaturePanelsTest : public Testing::GameTest {
+class FeaturePanelsTest : public Testing::PanelLinesTest {
 protected:
     static GameData& data() { return *PlayerInfoMgr::data(); }
-
-    /// The visible nodes of an open panel, by path.
-    std::map<std::string, Json> Visible(std::string_view panel) {
-        std::map<std::string, Json> nodes;
-        const Json tree = Do("tree " + std::string(panel));
-        for (const Json& node : tree["nodes"].AsArray()) {
-            nodes.emplace(node["path"].AsString(), node);
-        }
-        return nodes;
-    }
-
-    /// Every line is shown with its text, and none of `hidden` is shown.
-    void ExpectLines(std::string_view panel, const std::vector<Line>& shown, const std::vector<std::string>& hidden) {
-        const std::map<std::string, Json> nodes = Visible(panel);
-        for (const Line& line : shown) {
-            const auto found = nodes.find(line.path);
-            if (found == nodes.end()) {
-                ADD_FAILURE() << panel << ": " << line.path << " is not shown";
-                continue;
-            }
-            if (line.text) {
-                EXPECT_EQ(found->second["text"].Dump(), Json(*line.text).Dump()) << panel << ": " << line.path;
-            }
-        }
-        for (const std::string& path : hidden) EXPECT_FALSE(nodes.contains(path)) << panel << ": " << path << " shows";
-    }
-
-    bool IsTappable(std::string_view panel, const std::string& path) {
-        const std::map<std::string, Json> nodes = Visible(panel);
-        const auto found = nodes.find(path);
-        return found != nodes.end() && found->second["tappable"].AsBool();
-    }
 
     /// Sets the shared generator to the first seed from which the coming draws are all as `wanted` says, and leaves
     /// the draws to the game. `wanted` makes the draws itself, with `RandomHelper::Range`.
@@ -81,7 +40,6 @@ protected:
     /// The reward popup's prize is taken, and its flight has landed.
     void TakeReward() { Do("until PopRewardPanel\n tap PopRewardPanel m_OKBtn\n wait 3"); }
 
-    /// The members of the last such event, as the analytics back ends receive them.
     /// The members of the last such event, as the analytics back ends receive them, less the sum that one adapter
     /// adds of its own.
     static std::string Last(std::string_view event) {
@@ -94,8 +52,6 @@ protected:
 
     /// JSON in the form that `Last` gives.
     static std::string Members(std::string_view json) { return Json::Parse(json).Dump(); }
-
-    static std::string Sprite(const Node& node) { return node.GetComponent<Image>()->sprite()->name(); }
 };
 
 // A task row shows its current level's goal, reward and progress, and one button of three.
@@ -105,20 +61,24 @@ TEST_F(FeaturePanelsTest, TaskRowsShowTheirLevelAndPayWhatTheyShow) {
              {"id": 2, "level": 3, "count": 7}, {"id": 3, "level": 6, "count": 9}]}})");
     Do("tap GamingPanel m_TaskBtn\n until TaskPanel");
     const std::string row = "Frame/Content/List/content/Task";
-    ExpectLines("TaskPanel",
-                {{row + "1/Label", "Make a 2048 ball\nGoal: 3"},
-                 {row + "1/Reward", "5000"},
-                 {row + "1/Bar/Label", "4/3"},
-                 {row + "1/Get"},
-                 {row + "2/Label", "Spin the wheel\n15 times"},
-                 {row + "2/Reward", "2000"},
-                 {row + "2/Bar/Label", "7/15"},
-                 {row + "2/Go"},
-                 {row + "3/Label", "Use a special ball\n20 times"},
-                 {row + "3/Reward", "3000"},
-                 {row + "3/Bar/Label", "9/20"},
-                 {row + "3/Done"}},
-                {row + "1/Go", row + "1/Done", row + "2/Get", row + "2/Done", row + "3/Get", row + "3/Go"});
+    ExpectLines("TaskPanel", {{row + "1/Label", "Make a 2048 ball\nGoal: 3"},
+                              {row + "1/Reward", "5000"},
+                              {row + "1/Bar/Label", "4/3"},
+                              Shown(row + "1/Get"),
+                              {row + "2/Label", "Spin the wheel\n15 times"},
+                              {row + "2/Reward", "2000"},
+                              {row + "2/Bar/Label", "7/15"},
+                              Shown(row + "2/Go"),
+                              {row + "3/Label", "Use a special ball\n20 times"},
+                              {row + "3/Reward", "3000"},
+                              {row + "3/Bar/Label", "9/20"},
+                              Shown(row + "3/Done"),
+                              Hidden(row + "1/Go"),
+                              Hidden(row + "1/Done"),
+                              Hidden(row + "2/Get"),
+                              Hidden(row + "2/Done"),
+                              Hidden(row + "3/Get"),
+                              Hidden(row + "3/Go")});
 
     Testing::ClearJournal();
     Do("tap TaskPanel Task1/Get\n ad finish");
@@ -133,36 +93,34 @@ TEST_F(FeaturePanelsTest, TaskRowsShowTheirLevelAndPayWhatTheyShow) {
     EXPECT_EQ(Last("w_ad_reward"), Members(R"({"item_id":"Task","reward":0.0})"));
 }
 
-class FeatureLanguageTest : public FeaturePanelsTest, public testing::WithParamInterface<bool> {};
+class FeatureLanguageTest : public Testing::InLanguages<FeaturePanelsTest> {};
 
 // The current check-in item shows its days and amount; the ones before it are gone and the ones after it locked. The
 // amount is in the language's currency.
 TEST_P(FeatureLanguageTest, TheCheckInShowsTheCurrentItem) {
-    const bool isEnglish = GetParam();
-    m_Options.isEnglish = isEnglish;
     Boot(R"({"passDay": 0, "AbRewardType": 0, "DailyWatchADCount": 3, "DailyCheckInCount": 4,
              "DailyChekInRedeemedCount": 1})",
          R"({"LocalServices": {"keyValues": {"reward_config": {"DailyCheckInWatchAdCout": 6}}}})");
     Do("tap GamingPanel m_PrizeBtn\n until DailyCheckInPanel");
     const std::string item = "Frame/Content/Items/Item";
-    ExpectLines("DailyCheckInPanel",
-                {{"Frame/Content/Today/Ads/Label", "3/6"},
-                 {item + "2/Title", isEnglish ? "5 days of check-in" : "5 dias de check-in"},
-                 {item + "2/Bar/Label", "4/5"},
-                 {item + "2/Redeem/Label", isEnglish ? "$ 100" : "R$ 100"},
-                 {item + "2/Badge"},
-                 {item + "2/Effect"},
-                 {item + "3/Lock"}},
-                {item + "1", item + "2/Lock", item + "3/Effect", item + "3/Badge"});
+    ExpectLines("DailyCheckInPanel", {{"Frame/Content/Today/Ads/Label", "3/6"},
+                                      {item + "2/Title", "5 days of check-in", "5 dias de check-in"},
+                                      {item + "2/Bar/Label", "4/5"},
+                                      {item + "2/Redeem/Label", "$ 100", "R$ 100"},
+                                      Shown(item + "2/Badge"),
+                                      Shown(item + "2/Effect"),
+                                      Shown(item + "3/Lock"),
+                                      Hidden(item + "1"),
+                                      Hidden(item + "2/Lock"),
+                                      Hidden(item + "3/Effect"),
+                                      Hidden(item + "3/Badge")});
     EXPECT_FALSE(IsTappable("DailyCheckInPanel", item + "2/Redeem")) << "four days of five";
     EXPECT_EQ(Testing::ReportedEvents().back(), "OpenDailyCheckInPanel");
 }
 
 // Each popup's title is lettered in the player's language.
 TEST_P(FeatureLanguageTest, EachTitleIsInThePlayersLanguage) {
-    m_Options.isEnglish = GetParam();
     Boot();
-    const std::string language = GetParam() ? "en" : "pt";
     const std::vector<std::pair<UIID, std::string>> titles{{UIID::TaskPanel, "Task_"},
                                                            {UIID::DailyCheckInPanel, "dailycheckin_"},
                                                            {UIID::HourPartyPanel, "Happynewyear_"},
@@ -174,14 +132,14 @@ TEST_P(FeatureLanguageTest, EachTitleIsInThePlayersLanguage) {
     for (const auto& [panel, prefix] : titles) {
         UIMgr::S()->OpenPanel(panel);
         Do("wait 0.5");
-        EXPECT_EQ(Sprite(Target(panel, "m_TitleImg")), prefix + language);
+        EXPECT_EQ(SpriteOf(panel, "m_TitleImg"), prefix + Language());
         Do("expect /panels has \"MaskPanel\"");
         UIMgr::S()->ClosePanelAsUIID(panel);
         Do("wait 0.5");
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Languages, FeatureLanguageTest, testing::Bool());
+INSTANTIATE_TEST_SUITE_P(, FeatureLanguageTest, testing::Bool(), Testing::LanguageName);
 
 // Days beyond the item's need still count as they are, and the item then redeems its amount through the account form,
 // leaving the balance alone.
@@ -190,10 +148,12 @@ TEST_F(FeaturePanelsTest, AnEarnedCheckInItemRedeemsItsAmount) {
              "DailyChekInRedeemedCount": 2})");
     Do("tap GamingPanel m_PrizeBtn\n until DailyCheckInPanel");
     const std::string item = "Frame/Content/Items/Item3";
-    ExpectLines(
-        "DailyCheckInPanel",
-        {{item + "/Title", "7 days of check-in"}, {item + "/Bar/Label", "8/7"}, {item + "/Redeem/Label", "Redeem"}},
-        {"Frame/Content/Items/Item1", "Frame/Content/Items/Item2", item + "/Lock"});
+    ExpectLines("DailyCheckInPanel", {{item + "/Title", "7 days of check-in"},
+                                      {item + "/Bar/Label", "8/7"},
+                                      {item + "/Redeem/Label", "Redeem"},
+                                      Hidden("Frame/Content/Items/Item1"),
+                                      Hidden("Frame/Content/Items/Item2"),
+                                      Hidden(item + "/Lock")});
     EXPECT_TRUE(IsTappable("DailyCheckInPanel", item + "/Redeem"));
 
     Do("tap DailyCheckInPanel m_ItmeList.2.m_RedeemBtn\n until RealNamePanel\n until-closed DailyCheckInPanel");
@@ -205,26 +165,24 @@ TEST_F(FeaturePanelsTest, AnEarnedCheckInItemRedeemsItsAmount) {
     // That was the last item.
     Do("tap RealNamePanel m_BtnClose\n until-closed RealNamePanel\n tap GamingPanel m_PrizeBtn\n until "
        "DailyCheckInPanel");
-    ExpectLines("DailyCheckInPanel", {},
-                {"Frame/Content/Items/Item1", "Frame/Content/Items/Item2", "Frame/Content/Items/Item3"});
+    ExpectLines("DailyCheckInPanel", {Hidden("Frame/Content/Items/Item1"), Hidden("Frame/Content/Items/Item2"),
+                                      Hidden("Frame/Content/Items/Item3")});
 }
 
 TEST_F(FeaturePanelsTest, TheCheckInBadgeWaitsForTheFirstDay) {
     Boot(R"({"passDay": 0, "AbRewardType": 0, "DailyWatchADCount": 2, "UseAnyBallCount": 0})",
          R"({"LocalServices": {"keyValues": {"reward_config": {"DailyCheckInWatchAdCout": 3}}}})");
     Do("tap GamingPanel m_PrizeBtn\n until DailyCheckInPanel");
-    ExpectLines("DailyCheckInPanel", {{"Frame/Content/Items/Item1/Bar/Label", "0/3"}},
-                {"Frame/Content/Items/Item1/Badge"});
+    ExpectLines("DailyCheckInPanel",
+                {{"Frame/Content/Items/Item1/Bar/Label", "0/3"}, Hidden("Frame/Content/Items/Item1/Badge")});
     Do("tap DailyCheckInPanel m_BtnClose\n until-closed DailyCheckInPanel");
 
     // The day's third ad makes it a check-in day.
     Testing::ClearJournal();
     Do("tap GamingPanel m_AnyBallBtn\n ad finish\n wait 1\n tap GamingPanel m_PrizeBtn\n until DailyCheckInPanel");
-    ExpectLines("DailyCheckInPanel",
-                {{"Frame/Content/Today/Ads/Label", "3/3"},
-                 {"Frame/Content/Items/Item1/Bar/Label", "1/3"},
-                 {"Frame/Content/Items/Item1/Badge"}},
-                {});
+    ExpectLines("DailyCheckInPanel", {{"Frame/Content/Today/Ads/Label", "3/3"},
+                                      {"Frame/Content/Items/Item1/Bar/Label", "1/3"},
+                                      Shown("Frame/Content/Items/Item1/Badge")});
     EXPECT_THAT(Testing::ReportedEvents(), testing::Contains("signin:1"));
 }
 
@@ -243,7 +201,7 @@ TEST_F(FeaturePanelsTest, TheHourPartyCountsADayDown) {
 TEST_F(FeaturePanelsTest, TheWheelCountsItsSpinsAndPaysTheDiamondsItShows) {
     Boot(R"({"passDay": 0, "UseTurnCount": 7, "DiamondCount": 70})");
     Do("tap GamingPanel m_WheelBtn\n until TurntablePanel\n wait 0.5\n expect /banner == true");
-    ExpectLines("TurntablePanel", {{"Frame/Content/Count/Text", "<color=#ff9f23>Spins left today:</color> 7"}}, {});
+    ExpectLines("TurntablePanel", {{"Frame/Content/Count/Text", "<color=#ff9f23>Spins left today:</color> 7"}});
     EXPECT_EQ(Last("w_adscene_show"), Members(R"({"item_id": "Jackpot", "reward": 0.0})"));
 
     // Both ends of the diamond prize: the segment, the pointer's jitter, then the amount.
@@ -257,9 +215,8 @@ TEST_F(FeaturePanelsTest, TheWheelCountsItsSpinsAndPaysTheDiamondsItShows) {
             return isDiamonds && RandomHelper::Range(20000, 40000) == wanted;
         });
         Do("ad finish\n wait 1");
-        ExpectLines(
-            "TurntablePanel",
-            {{"Frame/Content/Count/Text", "<color=#ff9f23>Spins left today:</color> " + std::to_string(--spins)}}, {});
+        ExpectLines("TurntablePanel", {{"Frame/Content/Count/Text",
+                                        "<color=#ff9f23>Spins left today:</color> " + std::to_string(--spins)}});
         EXPECT_THAT(Do("state")["sounds"].AsArray(), testing::Not(testing::Contains(Json("PopRewardSou"))));
         Do("until PopRewardPanel");
         EXPECT_THAT(Do("state")["sounds"].AsArray(), testing::Contains(Json("PopRewardSou")));
@@ -317,11 +274,9 @@ TEST_F(FeaturePanelsTest, TheBoxPaysTheAmountItShowsAtBothEnds) {
         RigDraws([wanted] { return RandomHelper::Range(10000, 20000) == wanted; });
         Do("tap GamingPanel m_GiftBoxBtn\n until TreasureBoxPanel\n wait 0.5\n expect /banner == true");
         const std::string amount = std::to_string(wanted);
-        ExpectLines("TreasureBoxPanel",
-                    {{"Frame/Content/Amount", "<sprite=0> +" + amount},
-                     {"Frame/Content/Count", "Chests left today: " + std::to_string(boxes)},
-                     {"Frame/Content/Get/Row/Icon"}},
-                    {});
+        ExpectLines("TreasureBoxPanel", {{"Frame/Content/Amount", "<sprite=0> +" + amount},
+                                         {"Frame/Content/Count", "Chests left today: " + std::to_string(boxes)},
+                                         Shown("Frame/Content/Get/Row/Icon")});
         const std::string reward = Members(R"({"item_id": "Freereward", "reward": )" + amount + ".0}");
         EXPECT_EQ(Last("w_adscene_show"), reward);
         Do("tap TreasureBoxPanel m_GetBtn\n ad finish");
@@ -351,17 +306,18 @@ TEST_F(FeaturePanelsTest, ThePhoneShowsWhichPiecesAreFound) {
          left.Dump() + "}");
     Do("tap GamingPanel m_ScrapBtn\n until PhonePanel");
     const std::string board = "Bg/Content/Board/";
-    ExpectLines("PhonePanel",
-                {{board + "Bar/Label", "2/36"},
-                 {board + "Back/Piece0/Number", "1"},
-                 {board + "Back/Piece2/Number", "3"},
-                 {board + "Back/Piece2/Cover"},
-                 {board + "Back/Piece3/Number", ""},
-                 {board + "Front/Piece18/Number", "19"},
-                 {board + "Front/Piece30/Number", "31"},
-                 {board + "Front/Piece31/Number", ""},
-                 {board + "Front/Piece35/Number", "36"}},
-                {board + "Back/Piece3/Cover", board + "Front/Piece31/Cover", "Bg/Content/Gain/Row/Icon"});
+    ExpectLines("PhonePanel", {{board + "Bar/Label", "2/36"},
+                               {board + "Back/Piece0/Number", "1"},
+                               {board + "Back/Piece2/Number", "3"},
+                               Shown(board + "Back/Piece2/Cover"),
+                               {board + "Back/Piece3/Number", ""},
+                               {board + "Front/Piece18/Number", "19"},
+                               {board + "Front/Piece30/Number", "31"},
+                               {board + "Front/Piece31/Number", ""},
+                               {board + "Front/Piece35/Number", "36"},
+                               Hidden(board + "Back/Piece3/Cover"),
+                               Hidden(board + "Front/Piece31/Cover"),
+                               Hidden("Bg/Content/Gain/Row/Icon")});
     EXPECT_EQ(Last("w_adscene_show"), Members(R"({"item_id": "RewardPhone", "reward": 0.0})"));
 
     // The tenth gain is still sure to be new, and turns the ad tip on.
@@ -369,7 +325,7 @@ TEST_F(FeaturePanelsTest, ThePhoneShowsWhichPiecesAreFound) {
     Do("tap PhonePanel m_GainBtn\n wait 0.2");
     EXPECT_EQ(Do("state")["toast"].Dump(), Json("You got piece 36!").Dump());
     EXPECT_EQ(data().phoneList[35], 1);
-    ExpectLines("PhonePanel", {{board + "Bar/Label", "3/36"}, {"Bg/Content/Gain/Row/Icon"}}, {});
+    ExpectLines("PhonePanel", {{board + "Bar/Label", "3/36"}, Shown("Bg/Content/Gain/Row/Icon")});
     EXPECT_EQ(Last("w_tool_acquired"),
               Members(R"({"item_type": "realiPhone", "value": 1.0, "amount": 3.0, "source": "gain"})"));
 }
@@ -388,8 +344,9 @@ TEST_F(FeaturePanelsTest, ALatePieceIsPaidForWithAnAd) {
     EXPECT_EQ(Last("w_ad_reward"), Members(R"({"item_id": "RewardPhone", "reward": 1.0})"));
     EXPECT_EQ(data().phoneList[27], 1);
     EXPECT_EQ(Do("state")["toast"].Dump(), Json("You got piece 28!").Dump());
-    ExpectLines("PhonePanel", {{"Bg/Content/Board/Bar/Label", "5/36"}, {"Bg/Content/Board/Front/Piece27/Number", ""}},
-                {"Bg/Content/Board/Front/Piece27/Cover"});
+    ExpectLines("PhonePanel", {{"Bg/Content/Board/Bar/Label", "5/36"},
+                               {"Bg/Content/Board/Front/Piece27/Number", ""},
+                               Hidden("Bg/Content/Board/Front/Piece27/Cover")});
 }
 
 // The four corners of each half are the rounded cover, turned into its corner; every other piece is square.
@@ -402,7 +359,8 @@ TEST_F(FeaturePanelsTest, ThePhonesCornerPiecesAreTurnedIntoTheirCorners) {
         SCOPED_TRACE(piece);
         const Node& cover = Target(UIID::PhonePanel, "Piece" + std::to_string(piece) + "/Cover");
         const auto corner = corners.find(piece);
-        EXPECT_EQ(Sprite(cover), corner == corners.end() ? "Phone_1" : "Phone_0");
+        EXPECT_EQ(SpriteOf(UIID::PhonePanel, "Piece" + std::to_string(piece) + "/Cover"),
+                  corner == corners.end() ? "Phone_1" : "Phone_0");
         const Vec3 turned = corner == corners.end() ? Vec3{} : corner->second;
         EXPECT_EQ(cover.localEulerAngles().x, turned.x);
         EXPECT_EQ(cover.localEulerAngles().y, turned.y);
@@ -442,8 +400,8 @@ TEST_F(FeaturePanelsTest, TheSettingsShowEachSwitchAsItIs) {
         const auto path = [](std::string_view name, bool on) {
             return "Frame/Content/" + std::string(name) + "/Switch/" + (on ? "On" : "Off");
         };
-        ExpectLines("SettingPanel", {{path("Music", music)}, {path("Sound", sound)}},
-                    {path("Music", !music), path("Sound", !sound)});
+        ExpectLines("SettingPanel", {Shown(path("Music", music)), Shown(path("Sound", sound)),
+                                     Hidden(path("Music", !music)), Hidden(path("Sound", !sound))});
     };
     expectSwitches(true, true);
     Do("tap SettingPanel m_MusicBtn\n tap SettingPanel m_BtnClose\n until-closed SettingPanel");
@@ -461,7 +419,7 @@ TEST_F(FeaturePanelsTest, AStarLightsTheStarsUpToItself) {
     for (const int pressed : {3, 1}) {
         Do("tap RatePanel Star" + std::to_string(pressed));
         for (int star = 1; star <= 5; ++star) {
-            EXPECT_EQ(Sprite(Target(UIID::RatePanel, "Star" + std::to_string(star))),
+            EXPECT_EQ(SpriteOf(UIID::RatePanel, "Star" + std::to_string(star)),
                       star <= pressed ? "dianping_star_1" : "dianping_star_2")
                 << "star " << star << " after " << pressed;
         }

@@ -5,14 +5,14 @@
 #include "game/economy/prize_cup/prize_cup_mgr.h"
 #include "game/uiid.h"
 #include "platform/json_record.h"
-#include "support/game/game_test.h"
+#include "support/game/panel_lines.h"
 #include "ui/panels/registry/ui_data_table.h"
 #include "ui/panels/ui_mgr.h"
 
 namespace Tallowin::Game {
 namespace {
 
-class PrizeCupTest : public Testing::GameTest {
+class PrizeCupTest : public Testing::PanelLinesTest {
 protected:
     PrizeCupTest() {
         Boot();
@@ -22,7 +22,7 @@ protected:
 
     static GameData& data() { return *PlayerInfoMgr::data(); }
     static PrizeCupMgr& cup() { return *PrizeCupMgr::S(); }
-    static std::string Shown(std::string_view target) { return TextOf(UIID::PrizeCupPanel, target); }
+    static std::string Text(std::string_view target) { return TextOf(UIID::PrizeCupPanel, target); }
 
     static void Reload() {
         data() = Platform::FromJson<GameData>(Platform::ToJson(data()));
@@ -37,16 +37,16 @@ protected:
 TEST_F(PrizeCupTest, AMatchIsPlayedInThePanelAndPaysOnce) {
     cup().ShowPrizeCupPanelWithMatch();
     Do("wait 1.5");
-    EXPECT_EQ(Shown("State"), "Match a competion for 2 S");
+    EXPECT_EQ(Text("State"), "Match a competion for 2 S");
     Do("wait 2");
     const std::string last = std::to_string(data().listVirtualUserDatas.size());
-    EXPECT_EQ(Shown("Own/Rank"), last);
+    EXPECT_EQ(Text("Own/Rank"), last);
     Do("tap PrizeCupPanel Claim\n wait 0.3\n expect /toast == \"The game is not over yet\"");
 
     Reload();
     cup().AddPrizeCup(20);
     Do("wait 0.5");
-    EXPECT_EQ(Shown("Own/Cups"), "20");
+    EXPECT_EQ(Text("Own/Cups"), "20");
     EXPECT_FALSE(Target(UIID::PrizeCupPanel, "Own/Medal").activeSelf());
     Do("wait 1");
     EXPECT_TRUE(Target(UIID::PrizeCupPanel, "Own/Medal").activeSelf());
@@ -57,14 +57,14 @@ TEST_F(PrizeCupTest, AMatchIsPlayedInThePanelAndPaysOnce) {
     Input::PostPointerUp({});
 
     LetTheMatchEnd();
-    EXPECT_EQ(Shown("Clock/Label"), "no match yet");
+    EXPECT_EQ(Text("Clock/Label"), "no match yet");
     cup().AddPrizeCup(5);
     EXPECT_EQ(data().userPrizeCupData->prizeCupCount, 20);
     Do("tap PrizeCupPanel Claim\n wait 3.5\n tap PrizeCupPanel Claim");
     Reload();
     cup().GetPrizeCupReward();
     EXPECT_EQ(data().DiamondCount, 100000);
-    EXPECT_EQ(Shown("Own/Cups"), "0");
+    EXPECT_EQ(Text("Own/Cups"), "0");
 }
 
 TEST_F(PrizeCupTest, OnlyTheFirstThreeWinAndThePlayerLosesATie) {
@@ -120,11 +120,10 @@ TEST_F(PrizeCupTest, TheTableShowsEachEntrantAtItsRank) {
     };
     std::vector<Row> rows;
     Row own;
-    const Platform::Json tree = Do("tree PrizeCupPanel");
-    for (const Platform::Json& node : tree["nodes"].AsArray()) {
-        const std::string& path = node["path"].AsString();
+    for (const ShownNode& node : Tree("PrizeCupPanel")) {
+        const std::string& path = node.path;
         const std::string part = path.substr(path.rfind('/') + 1);
-        const std::string text = node["text"].isString() ? node["text"].AsString() : "";
+        const std::string text = node.text.value_or("");
         if (path.ends_with("content/CupRow")) rows.emplace_back();
         Row* row = path.find("/Own/") != std::string::npos      ? &own
                    : path.find("/CupRow/") != std::string::npos ? &rows.back()
@@ -155,7 +154,7 @@ TEST_F(PrizeCupTest, TheTableShowsEachEntrantAtItsRank) {
     Do("until-closed PrizeCupPanel");
     cup().ForcePassMatchProgressShowPrizePanel(true);
     Do("until PrizeCupPanel");
-    EXPECT_EQ(Shown("Own/Rank"), "9");
+    EXPECT_EQ(Text("Own/Rank"), "9");
 }
 
 }  // namespace

@@ -1,86 +1,34 @@
-#include <map>
-#include <optional>
-
 #include "game/boot_and_arena/save/player_info_mgr.h"
 #include "game/boot_and_arena/save/task_data.h"
 #include "game/economy/rewards/reward_mgr.h"
 #include "game/uiid.h"
-#include "support/game/game_test.h"
+#include "support/game/panel_lines.h"
 #include "ui/panels/ui_mgr.h"
 
 namespace Tallowin::Game {
 namespace {
 
-/// A line that a panel must show, or a node that it must show or hide. A shown node without `text` may say anything.
-struct Line {
-    std::string path;
-    std::optional<std::string> text;
-    bool isShown = true;
-};
-
-Line Hidden(std::string path) {
-    return {std::move(path), std::nullopt, false};
-}
-
-Line Shown(std::string path) {
-    return {std::move(path), std::nullopt, true};
-}
-
 /// Each panel is opened in a state where no two numbers on it are the same and none is 0 or 1, so that a number
 /// drawn from the wrong field or put in the wrong place shows.
-class RewardPanelsTest : public Testing::GameTest {
+class RewardPanelsTest : public Testing::PanelLinesTest {
 protected:
-    void BootIn(bool isEnglish, std::string_view save, std::string_view settings = "{}") {
-        m_Options.isEnglish = isEnglish;
-        Boot(save, settings);
-    }
-
-    /// Every visible node of a panel, with its text or an empty one.
-    std::map<std::string, std::optional<std::string>> Tree(std::string_view panel) {
-        std::map<std::string, std::optional<std::string>> nodes;
-        const Platform::Json tree = Do("tree " + std::string(panel));
-        for (const Platform::Json& node : tree["nodes"].AsArray()) {
-            const Platform::Json& text = node["text"];
-            nodes[node["path"].AsString()] = text.isString() ? std::optional(text.AsString()) : std::nullopt;
-        }
-        return nodes;
-    }
-
-    void ExpectLines(std::string_view panel, const std::vector<Line>& lines) {
-        const auto nodes = Tree(panel);
-        for (const Line& line : lines) {
-            SCOPED_TRACE(line.path);
-            const auto found = nodes.find(line.path);
-            EXPECT_EQ(found != nodes.end(), line.isShown);
-            if (found != nodes.end() && line.text) {
-                EXPECT_EQ(found->second, line.text);
-            }
-        }
-    }
-
     static GameData& save() { return *PlayerInfoMgr::data(); }
 };
 
 /// The same panel in Portuguese and in English, which differ in the decimal sign and the currency.
-class RewardPanelsInLanguageTest : public RewardPanelsTest, public testing::WithParamInterface<bool> {
-protected:
-    static bool isEnglish() { return GetParam(); }
-    /// The English text where the test runs in English, else the Portuguese.
-    static std::string En(std::string english, std::string portuguese) { return isEnglish() ? english : portuguese; }
-};
+class RewardPanelsInLanguageTest : public Testing::InLanguages<RewardPanelsTest> {};
 
-INSTANTIATE_TEST_SUITE_P(Languages, RewardPanelsInLanguageTest, testing::Bool(),
-                         [](const auto& info) { return info.param ? "en" : "pt"; });
+INSTANTIATE_TEST_SUITE_P(, RewardPanelsInLanguageTest, testing::Bool(), Testing::LanguageName);
 
 constexpr char kHudSave[] = R"({"passDay": 0, "PaypalCount": "1234.5", "DiamondCount": 4567, "progressPhone": 7,
     "UseAnyBallCount": 3, "UseSuckBallCount": 4, "UseTurnCount": 5, "TreasureBoxCount": 6, "ScoreCount": 789})";
 
 TEST_P(RewardPanelsInLanguageTest, TheHudShowsEachCountInItsPlaceAndTheBalanceInTheLanguagesForm) {
     {
-        BootIn(isEnglish(), kHudSave);
+        Boot(kHudSave);
         ExpectLines("GamingPanel", {
                                        {"bg/Score/Digits", "<sprite=7><sprite=8><sprite=9>"},
-                                       {"bg/Top/P/Label", En("1234.50", "1234,50")},
+                                       {"bg/Top/P/Label", "1234.50", "1234,50"},
                                        {"bg/Top/Diamond/Label", "4567"},
                                        {"bg/Top/Phone/Label", "7/36"},
                                        {"bg/Bottom/Bg/WheelBtn/Badge/Label", "5"},
@@ -103,7 +51,7 @@ TEST_P(RewardPanelsInLanguageTest, TheHudShowsEachCountInItsPlaceAndTheBalanceIn
         save().SubTreasureBoxCount();
         save().taskData.GetRecorder(TaskId::kUseTool)->AddCount(99);
         ExpectLines("GamingPanel", {
-                                       {"bg/Top/P/Label", En("1236.75", "1236,75")},
+                                       {"bg/Top/P/Label", "1236.75", "1236,75"},
                                        {"bg/Top/Diamond/Label", "4500"},
                                        {"bg/Bottom/Bg/WheelBtn/Badge/Label", "4"},
                                        {"bg/Bottom/Bg/GiftBoxBtn/Badge/Label", "5"},
@@ -116,9 +64,9 @@ TEST_P(RewardPanelsInLanguageTest, TheHudShowsEachCountInItsPlaceAndTheBalanceIn
 
 TEST_F(RewardPanelsTest, EmptyStocksShowTheAdMarkAndTheWalletGroupItsDaysVideos) {
     // The second day's targets are 10 and 20 videos.
-    BootIn(true, R"({"passDay": 0, "UseAnyBallCount": 0, "UseSuckBallCount": 0, "UseTurnCount": 0,
+    Boot(R"({"passDay": 0, "UseAnyBallCount": 0, "UseSuckBallCount": 0, "UseTurnCount": 0,
         "TreasureBoxCount": 0, "AbRewardType": 3, "CashWithDrawData": {"TaskDay": 1, "GettedIndex": 0, "AchieveCount": 3}})",
-           R"({"LocalServices": {"keyValues": {"reward_config": {"DailyCheckInIsOpen": false}}}})");
+         R"({"LocalServices": {"keyValues": {"reward_config": {"DailyCheckInIsOpen": false}}}})");
     Do("wait 1.1");
     ExpectLines("GamingPanel", {
                                    {"bg/Left/PicPaybtn/Rows/Bar/Label", "30%"},
@@ -136,7 +84,7 @@ TEST_F(RewardPanelsTest, EmptyStocksShowTheAdMarkAndTheWalletGroupItsDaysVideos)
 
 /// The wallet button stays, naming only the wallet.
 TEST_F(RewardPanelsTest, AnOrganicPlayerSeesNeitherTheCashGroupsNorTheGiftBox) {
-    BootIn(true, kHudSave, R"({"LocalServices": {"install": "organic"}})");
+    Boot(kHudSave, R"({"LocalServices": {"install": "organic"}})");
     ExpectLines("GamingPanel", {
                                    Hidden("bg/Top"),
                                    Hidden("bg/Bottom"),
@@ -160,15 +108,15 @@ constexpr char kFirstAmount[] =
     R"({"LocalServices": {"keyValues": {"reward_config": {"base_B_First": "24.7", "base_E_First": "24.7"}}}})";
 
 TEST_P(RewardPanelsInLanguageTest, TheCashOfferShowsHalfOfWhatTheVideoPaysAndItsWayAroundWaits) {
-    BootIn(isEnglish(), OfferSave(5), kFirstAmount);
+    Boot(OfferSave(5), kFirstAmount);
     Do("until PopPaypalRewardPanel 15");
     ExpectLines("PopPaypalRewardPanel",
                 {
-                    {"Frame/Content/Amount", En("+$12.35", "+R$12,35")},
-                    {"Frame/Content/Progress/Label", En("$123.45/1000", "R$123,45/1000")},
-                    {"Frame/Content/Goal", En("Reach <color=#e8307f>$1000</color> for a pretend cash-out",
-                                              "Junte <color=#e8307f>R$1000</color> para um saque fictício")},
-                    {"Frame/Content/Take/Row/Label", En("Collect", "Coletar")},
+                    {"Frame/Content/Amount", "+$12.35", "+R$12,35"},
+                    {"Frame/Content/Progress/Label", "$123.45/1000", "R$123,45/1000"},
+                    {"Frame/Content/Goal", "Reach <color=#e8307f>$1000</color> for a pretend cash-out",
+                     "Junte <color=#e8307f>R$1000</color> para um saque fictício"},
+                    {"Frame/Content/Take/Row/Label", "Collect", "Coletar"},
                     Shown("Frame/Content/Take/Row/Icon"),
                     Shown("Frame/Content/NewBall"),
                     Hidden("Frame/Content/Cash"),
@@ -180,11 +128,11 @@ TEST_P(RewardPanelsInLanguageTest, TheCashOfferShowsHalfOfWhatTheVideoPaysAndIts
     ExpectLines("PopPaypalRewardPanel", {Hidden("Frame/Content/Decline")});
     Do("wait 0.3");
     ExpectLines("PopPaypalRewardPanel",
-                {{"Frame/Content/Decline/Label", En("Skip the video", "Pular o vídeo")}, Hidden("Frame/Close")});
+                {{"Frame/Content/Decline/Label", "Skip the video", "Pular o vídeo"}, Hidden("Frame/Close")});
 }
 
 TEST_F(RewardPanelsTest, BeforeTheThresholdTheWholeAmountIsShownWithNoVideoAndNoWayAround) {
-    BootIn(true, OfferSave(2), kFirstAmount);
+    Boot(OfferSave(2), kFirstAmount);
     Do("until PopPaypalRewardPanel 15\n wait 2");
     ExpectLines("PopPaypalRewardPanel", {{"Frame/Content/Amount", "+$24.70"},
                                          Hidden("Frame/Content/Take/Row/Icon"),
@@ -193,7 +141,7 @@ TEST_F(RewardPanelsTest, BeforeTheThresholdTheWholeAmountIsShownWithNoVideoAndNo
 }
 
 TEST_F(RewardPanelsTest, WhereOnlyTheVideoPaysTheWholeAmountIsShownAndTheButtonClaims) {
-    BootIn(true, OfferSave(5, R"(, "AbRewardType": 2)"), kFirstAmount);
+    Boot(OfferSave(5, R"(, "AbRewardType": 2)"), kFirstAmount);
     Do("until PopPaypalRewardPanel 15\n wait 1.5");
     ExpectLines("PopPaypalRewardPanel", {{"Frame/Content/Amount", "+$24.70"},
                                          {"Frame/Content/Take/Row/Label", "Claim"},
@@ -202,7 +150,7 @@ TEST_F(RewardPanelsTest, WhereOnlyTheVideoPaysTheWholeAmountIsShownAndTheButtonC
 }
 
 TEST_P(RewardPanelsInLanguageTest, TheConfirmationNamesThePrizeAndItsCount) {
-    BootIn(isEnglish(), R"({"passDay": 0, "PaypalCount": "123.45", "DiamondCount": 4567})");
+    Boot(R"({"passDay": 0, "PaypalCount": "123.45", "DiamondCount": 4567})");
     struct Case {
         RewardType type;
         std::string count, english, portuguese;
@@ -214,23 +162,23 @@ TEST_P(RewardPanelsInLanguageTest, TheConfirmationNamesThePrizeAndItsCount) {
         SCOPED_TRACE(EnumName(each.type));
         RewardMgr::S()->ShowPopRewardPanel(each.type, each.count, "Task");
         Do("until PopRewardPanel\n expect /banner == true");
-        ExpectLines("PopRewardPanel", {{"Frame/Content/Amount", En(each.english, each.portuguese)},
-                                       Shown("Frame/Content/OK"),
-                                       Shown("Frame/Close")});
+        ExpectLines(
+            "PopRewardPanel",
+            {{"Frame/Content/Amount", each.english, each.portuguese}, Shown("Frame/Content/OK"), Shown("Frame/Close")});
         Do("tap PopRewardPanel m_OKBtn\n until-closed PopRewardPanel\n wait 1.2\n expect /banner == false");
     }
 }
 
 TEST_P(RewardPanelsInLanguageTest, TheGiftBoxOffersItsPrizeForAVideo) {
-    BootIn(isEnglish(), R"({"passDay": 0, "PaypalCount": "123.45", "DiamondCount": 4567})");
+    Boot(R"({"passDay": 0, "PaypalCount": "123.45", "DiamondCount": 4567})");
     for (const auto& [type, count, english, portuguese] :
          {std::tuple{RewardType::Diamond, "2345", "Diamonds +2345", "Diamantes +2345"},
           {RewardType::Cash, "23.4", "Cash +23.40", "Saldo +23,40"}}) {
         UIMgr::S()->OpenPanel(UIID::PopAdGetRewardPanel, {type, count});
         Do("until PopAdGetRewardPanel\n expect /banner == true");
-        ExpectLines("PopAdGetRewardPanel", {{"Frame/Content/Amount", En(english, portuguese)},
-                                            {"Frame/Content/Get/Row/Label", En("Claim", "Resgatar")},
-                                            {"Frame/Banner/TitleText", En("Flying Gift", "Presente Voador")},
+        ExpectLines("PopAdGetRewardPanel", {{"Frame/Content/Amount", english, portuguese},
+                                            {"Frame/Content/Get/Row/Label", "Claim", "Resgatar"},
+                                            {"Frame/Banner/TitleText", "Flying Gift", "Presente Voador"},
                                             Shown("Frame/Close")});
         Do("tap PopAdGetRewardPanel m_BtnClose\n until-closed PopAdGetRewardPanel\n wait 0.5\n expect /banner == "
            "false");
@@ -238,14 +186,13 @@ TEST_P(RewardPanelsInLanguageTest, TheGiftBoxOffersItsPrizeForAVideo) {
 }
 
 TEST_P(RewardPanelsInLanguageTest, TheCardsShowTheWayToTheTargetAndTheirCloseButtonWaits) {
-    BootIn(isEnglish(), R"({"passDay": 0, "PaypalCount": "123.45", "WithdrawTargetCount": 1000})");
+    Boot(R"({"passDay": 0, "PaypalCount": "123.45", "WithdrawTargetCount": 1000})");
     UIMgr::S()->OpenPanel(UIID::CardsPanel);
     Do("until CardsPanel\n expect /banner == true");
     const std::vector<Line> lines{
-        {"Frame/Content/Goal/Bar/Label", En("$ 123.45/1000", "R$ 123,45/1000")},
-        {"Frame/Content/Goal/Text",
-         En("Achieve <color=#F84A4A>1000</color> to Redeem <color=#83DC34>FREE</color> reward",
-            "Junte <color=#F84A4A>1000</color> e resgate um prêmio <color=#83DC34>GRÁTIS</color>")},
+        {"Frame/Content/Goal/Bar/Label", "$ 123.45/1000", "R$ 123,45/1000"},
+        {"Frame/Content/Goal/Text", "Achieve <color=#F84A4A>1000</color> to Redeem <color=#83DC34>FREE</color> reward",
+         "Junte <color=#F84A4A>1000</color> e resgate um prêmio <color=#83DC34>GRÁTIS</color>"},
         Hidden("Frame/Close"),
     };
     ExpectLines("CardsPanel", lines);
@@ -256,7 +203,7 @@ TEST_P(RewardPanelsInLanguageTest, TheCardsShowTheWayToTheTargetAndTheirCloseBut
 }
 
 TEST_F(RewardPanelsTest, EachHudButtonOpensItsScreenAndTheChestButtonWithNoneLeftSaysSo) {
-    BootIn(true, R"({"passDay": 0, "TreasureBoxCount": 0})");
+    Boot(R"({"passDay": 0, "TreasureBoxCount": 0})");
     const std::pair<const char*, UIID> buttons[] = {
         {"m_ScrapBtn", UIID::PhonePanel},
         {"m_TaskBtn", UIID::TaskPanel},

@@ -12,7 +12,7 @@
 #include "sdk/local/mediation/house_ad.h"
 #include "sdk/local/rewards/rewards_server.h"
 #include "services/rewards/rich_ox_mgr.h"
-#include "support/game/game_test.h"
+#include "support/game/panel_lines.h"
 #include "support/sdk/journal_reader.h"
 #include "ui/panels/ui_mgr.h"
 
@@ -20,10 +20,8 @@ namespace Tallowin::Game {
 namespace {
 
 using testing::Contains;
-using testing::HasSubstr;
-using testing::Not;
 
-class RewardsTest : public Testing::GameTest {
+class RewardsTest : public Testing::PanelLinesTest {
 protected:
     static GameData& save() { return *PlayerInfoMgr::data(); }
     static RewardMgr& rewards() { return *RewardMgr::S(); }
@@ -33,7 +31,6 @@ protected:
         rewards().ShowPopRewardPanel(RewardType::Diamond, std::to_string(diamonds), "Task");
     }
     void Confirm() { Do("until PopRewardPanel\n tap PopRewardPanel m_OKBtn"); }
-    std::string Hud() { return Do("tree GamingPanel").Dump(); }
 };
 
 TEST_F(RewardsTest, AConfirmationPaysOnceHoweverItEnds) {
@@ -187,7 +184,7 @@ TEST_F(RewardsTest, TheFifthAdOfADayEarnsOneCheckIn) {
     }
     EXPECT_EQ(save().DailyWatchADCount, 5);
     EXPECT_THAT(Testing::ReportedEvents(), Contains("signin:1").Times(1));
-    EXPECT_THAT(Hud(), Not(HasSubstr("CheckIn/Badge")));
+    ExpectLines("GamingPanel", {Hidden("bg/Top/CheckIn/Badge")});
 }
 
 TEST_F(RewardsTest, ToolsSpendNothingWhileTheArenaIsPaused) {
@@ -216,19 +213,20 @@ TEST_F(RewardsTest, ToolsSpendNothingWhileTheMagnetWorks) {
 TEST_F(RewardsTest, TheWalletBarFollowsTheLadderAndItsGuideWaitsForPopups) {
     Boot(R"({"AbRewardType": 3})");
     Do("wait 1.1");
-    EXPECT_THAT(Hud(), HasSubstr("0/1 videos"));
+    ExpectLines("GamingPanel", {{"bg/Left/PicPaybtn/Rows/Mission/Tip", "0/1 videos"}});
 
     Do("tap GamingPanel m_SettingBtn\n until SettingPanel");
     save().CashWithDrawData.AddGetted();
     for (int i = 0; i < 3; ++i) save().SetIpuCount(1);
     Do("wait 1");
-    EXPECT_THAT(Hud(), HasSubstr("\"30%\""));
+    ExpectLines("GamingPanel", {{"bg/Left/PicPaybtn/Rows/Bar/Label", "30%"}});
     EXPECT_FALSE(IsOpen(UIID::MyGuidePanel));
     Do("tap SettingPanel m_BtnClose\n until MyGuidePanel 2");
 
     save().CashWithDrawData.AddGetted();
     UIMgr::S()->FindPanel<GamingPanel>(UIID::GamingPanel)->UpdatePicpayView();
-    EXPECT_THAT(Hud(), HasSubstr("13:59:"));
+    EXPECT_THAT(TextsUnder("GamingPanel", "bg/Left/PicPaybtn/Rows/Mission/Time"),
+                testing::ElementsAre(testing::StartsWith("13:59:")));
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "game/boot_and_arena/save/player_info_mgr.h"
-#include "game/economy/panel_lines.h"
 #include "game/uiid.h"
 #include "platform/preferences.h"
 #include "sdk/local/rewards/rewards_server.h"
 #include "sdk/rewards/rewards_base.h"
 #include "services/rewards/rich_ox_mgr.h"
+#include "support/game/panel_lines.h"
 #include "support/sdk/journal_reader.h"
 #include "ui/panels/ui_mgr.h"
 
@@ -15,7 +15,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-using Testing::Line;
 
 /// A player of the wallet's group on the third day of a ladder of four steps, two of them paid, 12 videos watched.
 constexpr std::string_view kWalletDay = R"({"PaypalCount": "1234.56", "AbRewardType": 3, "passDay": 0,
@@ -23,7 +22,7 @@ constexpr std::string_view kWalletDay = R"({"PaypalCount": "1234.56", "AbRewardT
 constexpr std::string_view kWalletLadder = R"({"LocalServices": {"keyValues": {"reward_config":
     {"WithDrawADCount": "23", "withdrawSmallRequireF_new": "3|10;10|20;4|9|17|31"}}}})";
 
-class WalletScreensTest : public Testing::PanelLinesTest {
+class WalletScreensTest : public Testing::InLanguages<> {
 protected:
     void OpenWallet(std::string_view save) {
         Boot(save, kWalletLadder);
@@ -63,15 +62,14 @@ TEST_P(WalletScreensTest, TheWalletShowsTheDueStepAndTheAmounts) {
                     {"Bg/PlayMoney/Label", "Play money: nothing real is paid or shipped.",
                      "Dinheiro fictício: nada real é pago ou enviado."},
                 });
-    ExpectOnShow("TaskWithDrawPanel", {{"Bg/Content/Items/Daily/Item/Button/Dull", true},
-                                       {"Bg/Content/Items/Big1/Button/Dull", false},
-                                       {"Bg/Content/Items/Big2/Button/Dull", false},
-                                       {"Bg/Content/Items/Big3/Button/Dull", true},
-                                       {"Bg/Content/Items/Big2/Button/Getting", false}});
+    ExpectLines("TaskWithDrawPanel",
+                {Shown("Bg/Content/Items/Daily/Item/Button/Dull"), Hidden("Bg/Content/Items/Big1/Button/Dull"),
+                 Hidden("Bg/Content/Items/Big2/Button/Dull"), Shown("Bg/Content/Items/Big3/Button/Dull"),
+                 Hidden("Bg/Content/Items/Big2/Button/Getting")});
     EXPECT_EQ(LastOpening().Dump(), R"({"rate_small_2":"AD_12"})");
     // A tab other than the first hides the ladder and gives every amount its icon.
     Do("tap TaskWithDrawPanel m_Toggles.2");
-    EXPECT_FALSE(Shown("TaskWithDrawPanel").contains("Bg/Content/Items/Daily"));
+    ExpectLines("TaskWithDrawPanel", {Hidden("Bg/Content/Items/Daily")});
     for (const char* item : {"Big1/Service", "Big2/Service", "Big3/Service"}) {
         EXPECT_EQ(SpriteOf(UIID::TaskWithDrawPanel, std::string("Bg/Content/Items/") + item), "TaskWithDrawItemIcon_2");
     }
@@ -94,10 +92,9 @@ TEST_P(WalletScreensTest, ARunningOrderShowsOnTheItemThatOwnsIt) {
                                          {"Bg/Content/Items/Big2/Button/Getting/Time",
                                           "<color=#47FF47>Time:</color> 4d21h", "<color=#47FF47>Prazo:</color> 4d21h"},
                                      });
-    ExpectOnShow("TaskWithDrawPanel", {{"Bg/Content/Items/Big2/Button/Label", false},
-                                       {"Bg/Content/Items/Big1/Button/Getting", false},
-                                       {"Bg/Content/Items/Big1/Button/Dull", true},
-                                       {"Bg/Content/Items/Big3/Button/Dull", true}});
+    ExpectLines("TaskWithDrawPanel",
+                {Hidden("Bg/Content/Items/Big2/Button/Label"), Hidden("Bg/Content/Items/Big1/Button/Getting"),
+                 Shown("Bg/Content/Items/Big1/Button/Dull"), Shown("Bg/Content/Items/Big3/Button/Dull")});
     EXPECT_EQ(LastOpening().Dump(), R"({"rate_small_2":"AD_12","big_1000":"ad_7"})");
     // Another amount waits for this order, and the order's own item too.
     for (const char* item : {"m_BigItems.0.m_Btn", "m_BigItems.1.m_Btn"}) {
@@ -113,14 +110,16 @@ TEST_P(WalletScreensTest, APaidDayCountsDownToMidnight) {
                    "GettedIndex": 4, "isShowGuide": true}})");
     m_Clock.SetNow(Platform::DateTime(2026, 3, 1, 21, 46, 20));
     Do("wait 1.1");
-    const auto shown = Shown("TaskWithDrawPanel");
-    const std::string time = shown.at("Bg/Content/Items/Daily/Item/Button/Label");
+    const std::string time =
+        OnShow("TaskWithDrawPanel").at("Bg/Content/Items/Daily/Item/Button/Label").text.value_or("");
     EXPECT_THAT(time, testing::MatchesRegex("02:13:3[0-9]"));
-    EXPECT_EQ(shown.at("Bg/Content/Items/Daily/Item/Lines/Desc"),
-              GetParam() ? "New draws in <color=#FF9313>" + time + "</color>"
-                         : "<color=#FF9313>" + time + "</color> Refrescar");
-    EXPECT_FALSE(shown.contains("Bg/Content/Items/Daily/Item/Lines/Step"));
-    EXPECT_FALSE(shown.contains("Bg/Content/Items/Daily/Item/Lines/Ads"));
+    ExpectLines("TaskWithDrawPanel",
+                {
+                    {"Bg/Content/Items/Daily/Item/Lines/Desc", "New draws in <color=#FF9313>" + time + "</color>",
+                     "<color=#FF9313>" + time + "</color> Refrescar"},
+                    Hidden("Bg/Content/Items/Daily/Item/Lines/Step"),
+                    Hidden("Bg/Content/Items/Daily/Item/Lines/Ads"),
+                });
     Do("tap TaskWithDrawPanel m_SmallItem.m_Btn\nwait 0.2");
     EXPECT_EQ(Do("state")["toast"],
               InLanguage("That's all for today.\nCome back tomorrow!", "Por hoje é só. Volte amanhã!"));
@@ -142,7 +141,7 @@ TEST_P(WalletScreensTest, TheTipNamesTheFirstStepOfTheFirstDay) {
     Do("wait 0.5");
     UIMgr::S()->OpenPanel(UIID::TaskDrawTipPanel);
     Do("until TaskDrawTipPanel");
-    const std::vector<std::string> texts = TextsUnder("TaskDrawTipPanel", "");
+    const std::vector<std::string> texts = TextsUnder("TaskDrawTipPanel");
     EXPECT_THAT(texts, testing::Contains("0/3"));
     EXPECT_THAT(texts, testing::Contains(InLanguage("Videos to watch today: <color=#F36220>3</color>",
                                                     "assistir  <color=#F36220>3</color> vídeos hoje!")));
@@ -173,14 +172,14 @@ TEST_P(WalletScreensTest, TheWheelSpinsForADrawThatTheServiceIsAskedFor) {
     EXPECT_EQ(PlayerInfoMgr::data()->CashWithDrawData.GettedIndex, 3);
     EXPECT_THAT(PlayerInfoMgr::data()->OrderList, ElementsAre(HasSubstr("03/01/2026 10:0")));
     EXPECT_THAT(
-        TextsUnder("TaskDrawOrderPanel", ""),
+        TextsUnder("TaskDrawOrderPanel"),
         testing::IsSupersetOf({std::string("2026.3.1"), std::string(InLanguage("In progress", "Em progresso"))}));
     // Beneath the history, the wallet screen again, with its new mark until the history is opened.
     Do("tap TaskDrawOrderPanel m_BtnClose\nuntil-closed TaskDrawOrderPanel");
     EXPECT_TRUE(Target(UIID::TaskWithDrawPanel, "m_NewMarkObj").activeSelf());
     // The guide points once at the wallet, which holds the draw.
     Do("until MyGuidePanel\ntap TaskWithDrawPanel m_WalletBtn\nwait 0.2");
-    const std::vector<std::string> wallet = TextsUnder("BRWalletAuthActivity", "");
+    const std::vector<std::string> wallet = TextsUnder("BRWalletAuthActivity");
     EXPECT_THAT(wallet, testing::Contains(InLanguage("R$ 10.00", "R$ 10,00")));
     EXPECT_THAT(wallet, testing::Contains(InLanguage("Draws received: 1", "Sorteios recebidos: 1")));
     Do("tap BRWalletAuthActivity m_DoneBtn\nuntil-closed BRWalletAuthActivity");
@@ -221,7 +220,7 @@ TEST_P(WalletPeersTest, AWalletAmountIsTakenOnceAndConfirmedOnce) {
 
 TEST_P(WalletPeersTest, AfterTheLadderItsDayIsNoLongerReported) {
     OpenWallet(R"({"AbRewardType": 3, "passDay": 0, "CashWithDrawData": {"TaskDay": 3, "AchieveCount": 12}})");
-    EXPECT_FALSE(Shown("TaskWithDrawPanel").contains("Bg/Content/Items/Daily"));
+    ExpectLines("TaskWithDrawPanel", {Hidden("Bg/Content/Items/Daily")});
     EXPECT_EQ(LastOpening().Dump(), "{}");
 }
 

@@ -5,7 +5,7 @@
 #include "game/uiid.h"
 #include "sdk/local/local_services.h"
 #include "services/rewards/rich_ox_mgr.h"
-#include "support/game/game_test.h"
+#include "support/game/panel_lines.h"
 #include "support/sdk/journal_reader.h"
 #include "ui/panels/ui_mgr.h"
 
@@ -19,7 +19,7 @@ using testing::IsEmpty;
 using testing::IsSupersetOf;
 using testing::Not;
 
-class WalletTest : public Testing::GameTest {
+class WalletTest : public Testing::PanelLinesTest {
 protected:
     /// Boots a player of the wallet's group on that day of the ladder, and opens the wallet screen.
     void OpenWallet(int day, int videos, int stepsPaid = 0) {
@@ -32,17 +32,6 @@ protected:
     void BindWallet() {
         Do("tap TaskWithDrawPanel m_WalletBtn\nwait 0.2\ntap BRWalletAuthActivity m_BindBtn\nwait 0.2");
         Do("tap BRWalletAuthActivity m_DoneBtn");
-    }
-
-    /// The texts on show under nodes whose path contains `where`.
-    std::vector<std::string> Texts(const std::string& panel, std::string_view where = {}) {
-        const Platform::Json tree = Do("tree " + panel);
-        std::vector<std::string> texts;
-        for (const Platform::Json& node : tree["nodes"].AsArray()) {
-            const bool isWanted = node["path"].AsString().find(where) != std::string::npos;
-            if (isWanted && node["text"].isString() && node["text"] != "") texts.push_back(node["text"].AsString());
-        }
-        return texts;
     }
 
     static GameData& data() { return *PlayerInfoMgr::data(); }
@@ -63,8 +52,9 @@ TEST_F(WalletTest, AStepIsPaidOnceHoweverOftenItIsAskedFor) {
     DailyDraw::Withdraw();
     Do("wait 0.5\ntap TaskDrawOrderPanel m_WalletBtn\nwait 0.2");
     EXPECT_EQ(DailyDraw::state(), DailyDraw::State::AllPaid);
-    EXPECT_THAT(Texts("BRWalletAuthActivity"), IsSupersetOf({"R$ 20.00", "Draws received: 2"}));
-    EXPECT_THAT(Texts("TaskDrawOrderPanel", "Status"), ElementsAre("In progress", "In progress"));
+    EXPECT_THAT(TextsUnder("BRWalletAuthActivity"), IsSupersetOf({"R$ 20.00", "Draws received: 2"}));
+    EXPECT_THAT(TextsUnder("TaskDrawOrderPanel", "Frame/Content/Well/List/Rows/TaskDrawOrderRow/Status"),
+                ElementsAre("In progress", "In progress"));
 }
 
 TEST_F(WalletTest, OfflineTheWalletSaysSoAndBindsOnALaterTry) {
@@ -88,13 +78,13 @@ TEST_F(WalletTest, TheHistorySkipsWhatDoesNotParseAndCompletesAfterHalfAnHour) {
     OpenWallet(0, 0);
     data().SetOrderList("no date");
     Do("tap TaskWithDrawPanel m_OrderBtn\nuntil TaskDrawOrderPanel");
-    EXPECT_THAT(Texts("TaskDrawOrderPanel", "Empty"), Not(IsEmpty()));
+    EXPECT_THAT(TextsUnder("TaskDrawOrderPanel", "Frame/Content/Well/Empty"), Not(IsEmpty()));
 
     data().SetOrderList("03/01/2026 09:30:00");
     data().SetOrderList("03/01/2026 09:31:00");
     UIMgr::S()->OpenPanel(UIID::TaskDrawOrderPanel);
     Do("wait 0.1");
-    EXPECT_THAT(Texts("TaskDrawOrderPanel", "Well"),
+    EXPECT_THAT(TextsUnder("TaskDrawOrderPanel", "Frame/Content/Well"),
                 ElementsAre("2026.3.1", "Completed", "R$ 10", "2026.3.1", "In progress", "R$ 10"));
 }
 
@@ -102,19 +92,19 @@ TEST_F(WalletTest, APaidLadderCountsDownAndShowsOnTheFirstTabOnly) {
     OpenWallet(1, 20, 2);
     m_Clock.SetNow(Platform::DateTime(2026, 3, 1, 23, 58, 0));
     Do("wait 1.1");
-    EXPECT_THAT(Texts("TaskWithDrawPanel", "Daily"), Contains(HasSubstr("00:01:5")));
+    EXPECT_THAT(TextsUnder("TaskWithDrawPanel", "Bg/Content/Items/Daily"), Contains(HasSubstr("00:01:5")));
     Do("tap TaskWithDrawPanel m_SmallItem.m_Btn\nexpect /toast has \"tomorrow\"");
     Do("tap TaskWithDrawPanel m_Toggles.2");
-    EXPECT_THAT(Texts("TaskWithDrawPanel", "Daily"), IsEmpty());
+    EXPECT_THAT(TextsUnder("TaskWithDrawPanel", "Bg/Content/Items/Daily"), IsEmpty());
     Do("tap TaskWithDrawPanel m_Toggles.0");
-    EXPECT_THAT(Texts("TaskWithDrawPanel", "Daily"), Not(IsEmpty()));
+    EXPECT_THAT(TextsUnder("TaskWithDrawPanel", "Bg/Content/Items/Daily"), Not(IsEmpty()));
     EXPECT_THAT(Testing::LastRecorded("rangers", "OpenWithdrawPanel"), HasSubstr(R"("rate_small_1":"AD_20")"));
 }
 
 TEST_F(WalletTest, AfterItsLastDayTheLadderStaysHidden) {
     OpenWallet(7, 30);
     Do("tap TaskWithDrawPanel m_Toggles.1\ntap TaskWithDrawPanel m_Toggles.0");
-    EXPECT_THAT(Texts("TaskWithDrawPanel", "Daily"), IsEmpty());
+    EXPECT_THAT(TextsUnder("TaskWithDrawPanel", "Bg/Content/Items/Daily"), IsEmpty());
 }
 
 TEST_F(WalletTest, TheWheelNeedsALuckySpinLeft) {
@@ -133,7 +123,7 @@ TEST_F(WalletTest, TheFirstRewardIsReportedToTheServiceAndBringsTheTipOnce) {
         Do("until PopRewardPanel\ntap PopRewardPanel m_OKBtn\nuntil-closed PopRewardPanel");
     };
     takeReward();
-    EXPECT_THAT(Texts("TaskDrawTipPanel"), Contains("0/1"));
+    EXPECT_THAT(TextsUnder("TaskDrawTipPanel"), Contains("0/1"));
     Do("until TaskDrawTipPanel\ntap TaskDrawTipPanel m_OkBtn\nuntil TaskWithDrawPanel\ntap TaskWithDrawPanel "
        "m_BtnClose");
     takeReward();
