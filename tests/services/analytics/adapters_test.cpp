@@ -75,6 +75,16 @@ TEST_F(AnalyticsAdaptersTest, AValueAndItsMapAreMergedByEachSdksRule) {
     ExpectEvent("w_ad_imp", R"({"appsflyer": {"af_revenue": "0.5", "description": "x"}})");
 }
 
+// With no channel of its own the data platform starts on the store's, with its A/B tests, play tracking and automatic
+// start on; the mobile analytics start on the channel "GP".
+TEST_F(AnalyticsAdaptersTest, TheSdksStartOnTheirChannels) {
+    ASSERT_EQ(SDKConfig::S()->dataAnalysisConfig.rangersConfig.channel, "");
+    EXPECT_EQ(Json::Parse(LastRecorded("rangers", "start")),
+              Json::Parse(R"({"appId": "local", "channel": "googleplay", "abTesting": true, "playTracking": true,
+                  "autoStart": true})"));
+    EXPECT_EQ(Json::Parse(LastRecorded("talkingData", "start")), Json::Parse(R"({"channel": "GP"})"));
+}
+
 TEST_F(AnalyticsAdaptersTest, LevelsReachTheSdksThatKnowThem) {
     m_Hub.LevelFailed("L1", "full");
     ExpectEvent("Event_Dying", R"({"facebook": {"fb_level": "L1", "fb_description": "full", "_valueToSum": 1},

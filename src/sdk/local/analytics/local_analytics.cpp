@@ -44,7 +44,13 @@ public:
     void LogEvent(std::string_view name, Params params) override {
         Journal::Record("rangers", name, std::move(params));
     }
-    void Init(const InitConfig& config) override { LogEvent("start", {{"channel", config.channel}}); }
+    void Init(const InitConfig& config) override {
+        LogEvent("start", {{"appId", config.appId},
+                           {"channel", config.channel},
+                           {"abTesting", config.abTesting},
+                           {"playTracking", config.playTracking},
+                           {"autoStart", config.autoStart}});
+    }
     void SetUserUniqueId(std::string_view id) override { LogEvent("user", {{"id", id}}); }
     Platform::Json GetAbConfig(std::string_view) const override { return {}; }
     std::string abVersion() const override { return {}; }
