@@ -1,6 +1,7 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/util/random_helper.h"
@@ -205,6 +206,28 @@ TEST_F(FeaturePanelsTest, TheCheckInBadgeWaitsForTheFirstDay) {
                 {});
     EXPECT_THAT(Testing::ReportedEvents(), testing::Contains("signin:1"));
 }
+
+class PopupTitleTest : public FeaturePanelsTest, public testing::WithParamInterface<bool> {};
+
+// Each of these popups wears its own lettered title, in the player's language.
+TEST_P(PopupTitleTest, EachPopupWearsItsOwnTitle) {
+    m_Options.isEnglish = GetParam();
+    Boot(R"({"passDay": 0, "AbRewardType": 0})");
+    const std::string language = GetParam() ? "en" : "pt";
+    const std::tuple<UIID, std::string, std::string> titles[] = {
+        {UIID::SettingPanel, "SettingPanel", "SetUp_"},
+        {UIID::RatePanel, "RatePanel", "Likeus_"},
+        {UIID::DailyCheckInPanel, "DailyCheckInPanel", "dailycheckin_"},
+        {UIID::HourPartyPanel, "HourPartyPanel", "Happynewyear_"}};
+    for (const auto& [id, name, prefix] : titles) {
+        UIMgr::S()->OpenPanel(id);
+        Do("until " + name);
+        EXPECT_EQ(Sprite(Target(id, "m_TitleImg")), prefix + language) << name;
+        Do("tap " + name + " m_BtnClose\n until-closed " + name);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, PopupTitleTest, testing::Bool());
 
 // The check-in and the hour party ask for no banner, but closing either takes away one that stands.
 TEST_F(FeaturePanelsTest, ClosingTheCheckInOrTheHourPartyHidesTheBanner) {
