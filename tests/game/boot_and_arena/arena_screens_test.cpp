@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "engine/audio/audio_source.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/render/atlas/sprite.h"
 #include "engine/render/sprite_renderer.h"
@@ -12,6 +13,8 @@
 #include "game/boot_and_arena/launch/launch.h"
 #include "game/uiid.h"
 #include "platform/device.h"
+#include "resources/audio/audio_mgr.h"
+#include "resources/audio/audio_unit.h"
 #include "sdk/attribution/install_referrer.h"
 #include "support/game/arena_saves.h"
 #include "support/game/panel_lines.h"
@@ -81,6 +84,15 @@ TEST_F(ArenaScreensTest, EveryBallWearsTheSkinOfItsLevelAndTheScoreFollowsAMerge
     std::ranges::sort(levels);
     EXPECT_EQ(levels, (std::vector{1, 2, 4, 5, 7})) << "the two 8s made a 16, and a 1 is in hand";
     EXPECT_EQ(TextOf(UIID::GamingPanel, "m_ScoreCountText"), "<sprite=2><sprite=3><sprite=7><sprite=5>");
+}
+
+TEST_F(ArenaScreensTest, TheMusicLoopsAtFullVolume) {
+    Boot("{}", kOrganic);
+    const std::shared_ptr<AudioUnit> music = AudioUnit::GetAudioUnitByID(AudioMgr::S()->GetBGID());
+    ASSERT_TRUE(music && music->audioSource());
+    EXPECT_EQ(music->audioName(), "MainBgm");
+    EXPECT_EQ(music->audioSource()->volume(), 1);
+    EXPECT_TRUE(music->audioSource()->loop());
 }
 
 TEST_F(ArenaScreensTest, MergesSoundHigherUpToTheFifthAndADropStartsAgainFromTheFirst) {

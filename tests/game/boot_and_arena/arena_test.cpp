@@ -272,6 +272,29 @@ TEST_F(ArenaTest, EveryFlightCallsBackOnce) {
     EXPECT_EQ((std::vector{poolless, first, second}), (std::vector{1, 1, 1}));
 }
 
+// An icon rests 0.3 s and then flies for 0.4 to 0.7 s, so that what it carries arrives 0.7 to 1.0 s after it was won.
+TEST_F(ArenaTest, AFlightLandsWithinASecond) {
+    BootWith({});
+    constexpr double kFrame = 1.0 / 60;
+    std::vector<double> landings;
+    for (int flight = 0; flight < 40; ++flight) {
+        bool landed = false;
+        EffectControl::S()->PlayFlyEffect(
+            RewardType::Cash, {1000, 1000}, [&] { landed = true; }, false);
+        double time = 0;
+        while (!landed && time < 3) {
+            RunFrames();
+            time += kFrame;
+        }
+        landings.push_back(time);
+    }
+    const auto [first, last] = std::ranges::minmax(landings);
+    EXPECT_GE(first, 0.7 - kFrame);
+    EXPECT_LE(last, 1.0 + 2 * kFrame);
+    EXPECT_LT(first, 0.8) << "the quick end is met";
+    EXPECT_GT(last, 0.9) << "the slow end is met";
+}
+
 TEST_F(ArenaTest, EffectsClearThemselvesAway) {
     BootWith({});
     EffectControl& effects = *EffectControl::S();

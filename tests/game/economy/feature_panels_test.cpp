@@ -1,12 +1,14 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "core/util/random_helper.h"
 #include "engine/scene/node.h"
 #include "engine/ui/controls/button.h"
 #include "game/boot_and_arena/save/player_info_mgr.h"
+#include "game/boot_and_arena/util/game_extensions.h"
 #include "game/economy/guide/my_guide_panel.h"
 #include "game/uiid.h"
 #include "resources/language/language_table.h"
@@ -184,6 +186,20 @@ TEST_F(FeaturePanelsTest, TheCheckInBadgeWaitsForTheFirstDay) {
                                       {"Frame/Content/Items/Item1/Bar/Label", "1/3"},
                                       Shown("Frame/Content/Items/Item1/Badge")});
     EXPECT_THAT(Testing::ReportedEvents(), testing::Contains("signin:1"));
+}
+
+// The check-in and the hour party ask for no banner, but closing either takes away one that stands.
+TEST_F(FeaturePanelsTest, ClosingTheCheckInOrTheHourPartyHidesTheBanner) {
+    Boot(R"({"passDay": 0, "AbRewardType": 0})");
+    const std::pair<UIID, std::string> panels[] = {{UIID::DailyCheckInPanel, "DailyCheckInPanel"},
+                                                   {UIID::HourPartyPanel, "HourPartyPanel"}};
+    for (const auto& [id, name] : panels) {
+        UIMgr::S()->OpenPanel(id);
+        Do("until " + name);
+        GameExtensions::ShowBanner();
+        Do("wait 0.5\n expect /banner == true\n tap " + name + " m_BtnClose\n until-closed " + name +
+           "\n wait 0.5\n expect /banner == false");
+    }
 }
 
 // The hour party counts a day down in real time, and leads to the cash-out.

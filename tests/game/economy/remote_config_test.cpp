@@ -1,10 +1,14 @@
 #include <climits>
+#include <mutex>
+
+#include <fmt/core.h>
 
 #include "game/boot_and_arena/save/player_info_mgr.h"
 #include "game/define.h"
 #include "game/economy/remote_config/embed_ab_mgr.h"
 #include "game/economy/remote_config/gaming_reward_remote_conf_mgr.h"
 #include "game/economy/rewards/reward_mgr.h"
+#include "platform/net/loopback_server.h"
 #include "platform/preferences.h"
 #include "support/game/game_test.h"
 
@@ -18,6 +22,25 @@ class RewardConfigTest : public Testing::GameTest {
 protected:
     static GamingRewardRemoteConfMgr& config() { return *GamingRewardRemoteConfMgr::S(); }
 };
+
+// The start asks the key-value endpoint for the reward values and the A/B parameters under the game's name, on the
+// channel "all".
+TEST_F(RewardConfigTest, TheValuesAreAskedForUnderTheGamesNameOnTheChannelAll) {
+    std::mutex guard;
+    std::vector<std::string> asked;
+    const Platform::LoopbackServer server([&](const Platform::LoopbackServer::Request& request) {
+        const std::lock_guard lock(guard);
+        asked.push_back(request.method + " " + request.target);
+        return Platform::LoopbackServer::Reply{.body = R"({"success": false, "msg": "no such key"})",
+                                               .contentType = "application/json"};
+    });
+    Boot("{}",
+         fmt::format(R"({{"SDKConfig": {{"keyValueConfig": {{"url": "{}", "appName": "tallowin"}}}}}})", server.Url()));
+    Do("wait 1");
+    const std::lock_guard lock(guard);
+    EXPECT_THAT(asked, testing::UnorderedElementsAre("GET /v1/kv/tallowin/all/reward_config",
+                                                     "GET /v1/kv/tallowin/all/embed_ab_params"));
+}
 
 TEST_F(RewardConfigTest, AnUnusableFieldKeepsItsDefaultAndTheOthersCount) {
     for (const char* field : {"flyGiftP", "base_B", "randomRewardCount", "DailyCheckInWatchAdCout", "DailyCheckIn_Day",

@@ -82,6 +82,21 @@ TEST_P(WalletScreensTest, TheWalletShowsTheDueStepAndTheAmounts) {
               InLanguage("Not enough cash yet. Keep merging!", "Saldo insuficiente. Continue jogando!"));
 }
 
+// Each tab puts its own service's icon on every big item; the daily item stands on the first tab only.
+TEST_P(WalletScreensTest, EachTabShowsItsServiceOnTheBigItems) {
+    OpenWallet(kWalletDay);
+    for (const int tab : {2, 1, 3, 0}) {
+        Do(fmt::format("tap TaskWithDrawPanel m_Toggles.{}\nwait 0.2", tab));
+        for (int item = 0; item < 3; ++item) {
+            EXPECT_EQ(SpriteOf(UIID::TaskWithDrawPanel, fmt::format("m_BigItems.{}.m_Icon", item)),
+                      fmt::format("TaskWithDrawItemIcon_{}", tab))
+                << "tab " << tab << ", item " << item;
+        }
+        EXPECT_EQ(CountShown("TaskWithDrawPanel", "Bg/Content/Items/Daily/Item/Button"), tab == 0 ? 1 : 0)
+            << "tab " << tab;
+    }
+}
+
 TEST_P(WalletScreensTest, ARunningOrderShowsOnTheItemThatOwnsIt) {
     OpenWallet(R"({"PaypalCount": "1234.56", "AbRewardType": 3, "passDay": 0, "OrderAmount": 1000,
                    "getOrderTime": "02/27/2026 07:30:00", "totalAdCount": 30, "WatchADGettingReward": 23,
