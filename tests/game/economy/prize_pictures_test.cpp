@@ -8,17 +8,18 @@
 #include "support/game/game_test.h"
 #include "ui/panels/ui_mgr.h"
 
-// The face of each flip card: its icon goes with its prize, and a cash card's icon is lettered in the player's
-// language.
+// The pictures of the prizes on offer: a flip card's icon goes with its prize, a cash card's icon is lettered in the
+// player's language, and the box shows its own reward picture.
 namespace Tallowin::Game {
 namespace {
 
-class CardFacesTest : public Testing::GameTest, public testing::WithParamInterface<bool> {};
+using PrizePicturesTest = Testing::GameTest;
+class PrizePicturesInLanguageTest : public Testing::GameTest, public testing::WithParamInterface<bool> {};
 
-INSTANTIATE_TEST_SUITE_P(Languages, CardFacesTest, testing::Bool(),
+INSTANTIATE_TEST_SUITE_P(Languages, PrizePicturesInLanguageTest, testing::Bool(),
                          [](const auto& info) { return info.param ? "en" : "pt"; });
 
-TEST_P(CardFacesTest, ACashCardShowsTheLanguagesCashIconAndADiamondCardTheDiamonds) {
+TEST_P(PrizePicturesInLanguageTest, ACashCardShowsTheLanguagesCashIconAndADiamondCardTheDiamonds) {
     const bool isEnglish = GetParam();
     m_Options.isEnglish = isEnglish;
     Boot(R"({"passDay": 0, "PaypalCount": "123.45", "DiamondCount": 678})");
@@ -43,6 +44,13 @@ TEST_P(CardFacesTest, ACashCardShowsTheLanguagesCashIconAndADiamondCardTheDiamon
     }
     EXPECT_GT(cashCards, 0);
     EXPECT_GT(diamondCards, 0);
+}
+
+TEST_F(PrizePicturesTest, TheBoxShowsItsRewardPicture) {
+    Boot(R"({"passDay": 0, "TreasureBoxCount": 7})");
+    UIMgr::S()->OpenPanel(UIID::TreasureBoxPanel);
+    Do("until TreasureBoxPanel");
+    EXPECT_EQ(Target(UIID::TreasureBoxPanel, "m_RewardImg").GetComponent<Image>()->sprite()->name(), "rewardsimg_10");
 }
 
 }  // namespace
