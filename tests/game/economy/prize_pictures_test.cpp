@@ -2,10 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/render/atlas/sprite.h"
-#include "engine/ui/graphics/image.h"
 #include "game/uiid.h"
-#include "support/game/game_test.h"
+#include "support/game/panel_lines.h"
 #include "ui/panels/ui_mgr.h"
 
 // The pictures of the prizes on offer: a flip card's icon goes with its prize, a cash card's icon is lettered in the
@@ -13,29 +11,25 @@
 namespace Tallowin::Game {
 namespace {
 
-using PrizePicturesTest = Testing::GameTest;
-class PrizePicturesInLanguageTest : public Testing::GameTest, public testing::WithParamInterface<bool> {};
+using PrizePicturesTest = Testing::PanelLinesTest;
+using PrizePicturesInLanguageTest = Testing::InLanguages<>;
 
-INSTANTIATE_TEST_SUITE_P(Languages, PrizePicturesInLanguageTest, testing::Bool(),
-                         [](const auto& info) { return info.param ? "en" : "pt"; });
+INSTANTIATE_TEST_SUITE_P(, PrizePicturesInLanguageTest, testing::Bool(), Testing::LanguageName);
 
 TEST_P(PrizePicturesInLanguageTest, ACashCardShowsTheLanguagesCashIconAndADiamondCardTheDiamonds) {
-    const bool isEnglish = GetParam();
-    m_Options.isEnglish = isEnglish;
     Boot(R"({"passDay": 0, "PaypalCount": "123.45", "DiamondCount": 678})");
     UIMgr::S()->OpenPanel(UIID::CardsPanel);
     Do("until CardsPanel");
 
-    const std::string cashMark = isEnglish ? "$ " : "R$ ";
     int cashCards = 0, diamondCards = 0;
     for (int card = 0; card < 6; ++card) {
         const std::string item = "m_CardItemList." + std::to_string(card);
         const std::string prize = TextOf(UIID::CardsPanel, item + ".m_CountTex");
-        const std::string icon = Target(UIID::CardsPanel, item + ".m_IconImg").GetComponent<Image>()->sprite()->name();
+        const std::string icon = SpriteOf(UIID::CardsPanel, item + ".m_IconImg");
         SCOPED_TRACE(prize);
-        if (prize.starts_with(cashMark)) {
+        if (prize.starts_with(InLanguage("$ ", "R$ "))) {
             ++cashCards;
-            EXPECT_EQ(icon, isEnglish ? "cashtype_2_en" : "cashtype_2_pt");
+            EXPECT_EQ(icon, "cashtype_2_" + Language());
         } else {
             ++diamondCards;
             EXPECT_TRUE(prize.starts_with("+"));
@@ -50,7 +44,7 @@ TEST_F(PrizePicturesTest, TheBoxShowsItsRewardPicture) {
     Boot(R"({"passDay": 0, "TreasureBoxCount": 7})");
     UIMgr::S()->OpenPanel(UIID::TreasureBoxPanel);
     Do("until TreasureBoxPanel");
-    EXPECT_EQ(Target(UIID::TreasureBoxPanel, "m_RewardImg").GetComponent<Image>()->sprite()->name(), "rewardsimg_10");
+    EXPECT_EQ(SpriteOf(UIID::TreasureBoxPanel, "m_RewardImg"), "rewardsimg_10");
 }
 
 }  // namespace

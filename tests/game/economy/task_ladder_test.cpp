@@ -1,17 +1,14 @@
-#include <map>
-#include <string>
-
 #include <gtest/gtest.h>
 
 #include "game/economy/tables/task_table.h"
-#include "support/game/game_test.h"
+#include "support/game/panel_lines.h"
 #include "support/resources/table_text.h"
 
 // A task row of a ladder longer than the shipped one: the row never shows more than the fifth level.
 namespace Tallowin::Game {
 namespace {
 
-using TaskLadderTest = Testing::GameTest;
+using TaskLadderTest = Testing::PanelLinesTest;
 
 TEST_F(TaskLadderTest, ARowPastTheFifthLevelOfALongerLadderShowsTheFifth) {
     Boot(R"({"taskData": {"TaskRewardsList": [{"id": 3, "level": 6, "count": 9}]}})");
@@ -21,18 +18,13 @@ TEST_F(TaskLadderTest, ARowPastTheFifthLevelOfALongerLadderShowsTheFifth) {
                                            "3,Task_Title_03,2|4|6|8|11|13|17,1,120|240|360|480|650|770|890"}));
     Do("tap GamingPanel m_TaskBtn\n until TaskPanel");
 
-    std::map<std::string, std::string> shown;
-    const Platform::Json tree = Do("tree TaskPanel");
-    for (const Platform::Json& node : tree["nodes"].AsArray()) {
-        shown[node["path"].AsString()] = node["text"].isString() ? node["text"].AsString() : "";
-    }
     // Level 6 of 7 is not the last: the row shows level 5's goal and reward, and the way back to the game.
     const std::string row = "Frame/Content/List/content/Task3";
-    EXPECT_EQ(shown[row + "/Label"], "Use a special ball\n11 times");
-    EXPECT_EQ(shown[row + "/Reward"], "650");
-    EXPECT_EQ(shown[row + "/Bar/Label"], "9/11");
-    EXPECT_TRUE(shown.contains(row + "/Go"));
-    EXPECT_FALSE(shown.contains(row + "/Done"));
+    ExpectLines("TaskPanel", {{row + "/Label", "Use a special ball\n11 times"},
+                              {row + "/Reward", "650"},
+                              {row + "/Bar/Label", "9/11"},
+                              Shown(row + "/Go"),
+                              Hidden(row + "/Done")});
 }
 
 }  // namespace
