@@ -78,6 +78,16 @@ TEST_F(AudioMgrTest, EachSwitchSilencesOnlyItsOwnAndIsSaved) {
     EXPECT_EQ(m_Audio.PlayBg(kTune), music);
 }
 
+// As after a restart with the music left off: the music that the game starts stays silent until it is switched on.
+TEST_F(AudioMgrTest, MusicStartedWhileItsSwitchIsOffWaitsForTheSwitch) {
+    m_Audio.SetMusicEnable(false);
+    const int music = m_Audio.PlayBg(kTune);
+    RunSeconds(0.5);
+    EXPECT_FALSE(IsHeard(music));
+    m_Audio.SetMusicEnable(true);
+    EXPECT_TRUE(IsHeard(music));
+}
+
 TEST_F(AudioMgrTest, QuickShotsShareAUnitUntilTheLastIsOver) {
     const int id = m_Audio.PlaySoundShoot(kPop);
     EXPECT_EQ(m_Audio.PlaySoundShoot(kPop), id);

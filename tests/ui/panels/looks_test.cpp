@@ -1,5 +1,6 @@
 #include <map>
 
+#include "engine/scene/time.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/raw_image.h"
 #include "engine/ui/graphics/text.h"
@@ -65,6 +66,18 @@ TEST_F(PanelLooks, AToastRisesThenFadesAndThoseThatWaitComeNewestFirst) {
     EXPECT_THAT(shownAt["three"] - shownAt["one"], testing::AllOf(testing::Ge(5), testing::Le(7)));
     EXPECT_THAT(shownAt["two"] - shownAt["three"], testing::AllOf(testing::Ge(6), testing::Le(8)));
     EXPECT_THAT(closedAt - shownAt["two"], testing::AllOf(testing::Ge(120), testing::Le(123))) << "after the last fade";
+}
+
+// The spacing of toasts goes by real time, so a game whose time stands still does not hold them back.
+TEST_F(PanelLooks, ToastsThatWaitComeOutWhileGameTimeStands) {
+    RunSeconds(1);
+    struct StillTime {
+        StillTime() { Time::SetTimeScale(0); }
+        ~StillTime() { Time::SetTimeScale(1); }
+    } still;
+    for (const char* text : {"one", "two", "three"}) FloatMessage::S()->ShowMsg(text);
+    RunSeconds(0.5);
+    EXPECT_THAT(ShownToasts(), testing::SizeIs(3));
 }
 
 TEST_F(PanelLooks, AFadingMaskDimsTheScreenInPartsAndThenHolds) {

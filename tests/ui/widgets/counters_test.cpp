@@ -116,6 +116,10 @@ TEST_F(CounterWidgets, AClockShowsItsTwoLargestUnits) {
     clock.SetTime(5);
     RunSeconds(1.01);
     EXPECT_EQ(Shown(clock), "00:03");
+    // Its seconds are game time's.
+    Time::SetTimeScale(0);
+    RunSeconds(2);
+    EXPECT_EQ(Shown(clock), "00:03");
 }
 
 TEST_F(CounterWidgets, ASecondPopGrowsFromWhereTheFirstStood) {
