@@ -202,7 +202,7 @@ TEST_F(FeaturePanelsTest, ClosingTheCheckInOrTheHourPartyHidesTheBanner) {
     }
 }
 
-// The hour party counts a day down in real time, and leads to the cash-out.
+// The hour party counts a day down in real time, hours and all, and leads to the cash-out.
 TEST_F(FeaturePanelsTest, TheHourPartyCountsADayDown) {
     Boot();
     UIMgr::S()->OpenPanel(UIID::HourPartyPanel);
@@ -210,6 +210,9 @@ TEST_F(FeaturePanelsTest, TheHourPartyCountsADayDown) {
     EXPECT_EQ(TextOf(UIID::HourPartyPanel, "m_TimeTex"), "24:00:00");
     Do("wait 3.05");
     EXPECT_EQ(TextOf(UIID::HourPartyPanel, "m_TimeTex"), "23:59:57");
+    // In its last hour the count still shows the hours.
+    Do("wait 84300");
+    EXPECT_EQ(TextOf(UIID::HourPartyPanel, "m_TimeTex"), "00:34:57");
     Do("tap HourPartyPanel m_OKBtn\n until PaypalPanel\n until-closed HourPartyPanel\n expect /banner == false");
 }
 
