@@ -14,7 +14,7 @@
 #include "support/ads/ads_test.h"
 #include "support/resources/table_text.h"
 
-// What the ad system sends out, flow by flow: the analytics events of the ad Parts with their labels or members, and
+// What the ad system sends out, flow by flow: its analytics events with their labels or members, and
 // every call that reaches the ad network, in the order in which they leave.
 namespace Dorvi {
 
