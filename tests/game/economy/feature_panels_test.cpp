@@ -45,9 +45,8 @@ protected:
     /// The members of the last such event, as the analytics back ends receive them, less the sum that one adapter
     /// adds of its own.
     static std::string Last(std::string_view event) {
-        const std::vector<Json> sent = Testing::Recorded("facebook", event);
-        if (sent.empty()) return "none";
-        Json members = sent.back();
+        Json members = Testing::LastParams("facebook", event);
+        if (members.isNull()) return "none";
         members.Remove("_valueToSum");
         return members.Dump();
     }

@@ -60,8 +60,7 @@ void ExpectMembers(const Json& sent, const Json& expected) {
 
 /// The last line of that event in the analytics journal.
 Json Last(std::string_view event) {
-    const std::vector<Json> sent = Testing::Recorded("facebook", event);
-    return sent.empty() ? Json() : sent.back();
+    return Testing::LastParams("facebook", event);
 }
 
 /// Every amount here is drawn with the configuration that a player gets when no remote value comes: the local

@@ -32,10 +32,7 @@ protected:
         Do("tap TaskWithDrawPanel m_WalletBtn\nwait 0.2\ntap BRWalletAuthActivity m_BindBtn\nwait 0.2");
         Do("tap BRWalletAuthActivity m_DoneBtn\nuntil-closed BRWalletAuthActivity");
     }
-    static Platform::Json LastOpening() {
-        const auto openings = Testing::Recorded("rangers", "OpenWithdrawPanel");
-        return openings.empty() ? Platform::Json() : openings.back();
-    }
+    static Platform::Json LastOpening() { return Testing::LastParams("rangers", "OpenWithdrawPanel"); }
 };
 
 INSTANTIATE_TEST_SUITE_P(, WalletScreensTest, testing::Bool(), Testing::LanguageName);

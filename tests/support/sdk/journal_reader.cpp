@@ -28,9 +28,14 @@ std::vector<Json> Recorded(std::string_view sdk, std::string_view event) {
     return params;
 }
 
+Json LastParams(std::string_view sdk, std::string_view event) {
+    std::vector<Json> params = Recorded(sdk, event);
+    return params.empty() ? Json() : std::move(params.back());
+}
+
 std::string LastRecorded(std::string_view sdk, std::string_view event) {
-    const std::vector<Json> params = Recorded(sdk, event);
-    return params.empty() ? "" : params.back().Dump();
+    const Json params = LastParams(sdk, event);
+    return params.isNull() ? "" : params.Dump();
 }
 
 std::vector<std::string> ReportedEvents() {
