@@ -6,8 +6,6 @@
 namespace Sdk {
 namespace {
 
-constexpr std::string_view kJournalName = "rewards";
-
 /// Writes its start and the app's events to the journal.
 class LocalRewardsBase final : public RewardsBase {
 public:
@@ -17,7 +15,7 @@ public:
     void SetDeviceId(std::string deviceId) override { RewardsServer::S().deviceId = std::move(deviceId); }
 
     void Init(std::string appId, Reply<bool> reply) override {
-        Journal::Record(kJournalName, "init",
+        Journal::Record(RewardsServer::kJournalName, "init",
                         {{"testMode", m_IsTestMode}, {"platformId", m_PlatformId}, {"appId", appId}});
         RewardsServer::S().appId = appId;
         RewardsServer::S().Serve(reply, [appId](RewardsLedger&) {
@@ -30,7 +28,7 @@ public:
     void SetUserId(std::string userId) override { RewardsServer::S().ledger().currentUserId = std::move(userId); }
 
     void ReportAppEvent(std::string_view eventName, std::string_view eventValue) override {
-        Journal::Record(kJournalName, eventName, {{"value", eventValue}});
+        Journal::Record(RewardsServer::kJournalName, eventName, {{"value", eventValue}});
     }
 
 private:

@@ -14,7 +14,7 @@ public:
     void QueryAssetInfo(Reply<AssetInfo> reply) override { Ask(reply, &StrategyRules::Assets); }
 
     void DoMission(std::string taskId, std::optional<double> amount, Reply<MissionResult> reply) override {
-        Journal::Record("rewards", "do_mission",
+        Journal::Record(RewardsServer::kJournalName, "do_mission",
                         {{"strategyId", m_Id},
                          {"taskId", taskId},
                          {"amount", amount ? Platform::Json(*amount) : Platform::Json()}});
@@ -44,7 +44,7 @@ public:
     }
     void GlobalWithdraw(std::string taskId, GlobalWithdrawInfo info, Reply<AssetStocks> reply) override {
         // The service reads only some of the payee's fields; the journal keeps all that it was given.
-        Journal::Record("rewards", "global_withdraw",
+        Journal::Record(RewardsServer::kJournalName, "global_withdraw",
                         {{"taskId", taskId},
                          {"payeeAccount", info.payeeAccount},
                          {"walletChannel", info.walletChannel},

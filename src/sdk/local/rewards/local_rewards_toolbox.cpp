@@ -23,7 +23,7 @@ public:
     }
 
     void PiggyBankWithdraw(int piggyId, Reply<bool> reply) override {
-        Journal::Record("rewards", "piggy_bank_withdraw", {{"piggyId", piggyId}});
+        Journal::Record(RewardsServer::kJournalName, "piggy_bank_withdraw", {{"piggyId", piggyId}});
         RewardsServer::S().Serve(reply, [piggyId](RewardsLedger& ledger) {
             DrawPiggyBank(ledger.Current(), piggyId);
             return true;

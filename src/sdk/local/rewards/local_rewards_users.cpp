@@ -50,7 +50,7 @@ void RequireWalletType(const std::string& type) {
 class LocalRewardsUserManager final : public RewardsUserManager {
 public:
     void RegisterVisitor(Reply<UserInfo> reply) override {
-        Journal::Record("rewards", "register_visitor");
+        Journal::Record(RewardsServer::kJournalName, "register_visitor");
         Server().Serve(reply, [](RewardsLedger& ledger) {
             const auto deviceOf = [](const RewardsAccount& account) { return account.user.deviceId; };
             const RewardsAccount* known = Platform::FindBy(ledger.accounts, deviceOf, Server().DeviceId());
@@ -82,13 +82,13 @@ public:
 
     void GetUserInfo(Reply<UserInfo> reply) override {
         // Some callers only want the service to hear of them, and read no answer.
-        Journal::Record("rewards", "get_user_info");
+        Journal::Record(RewardsServer::kJournalName, "get_user_info");
         Server().Serve(reply, [](RewardsLedger& ledger) { return ledger.Current().user; });
     }
 
     /// A wallet here is only a tally of play money, so what would identify a real one is not kept in the ledger.
     void BindWallet(std::string type, std::string walletInfo, Reply<bool> reply) override {
-        Journal::Record("rewards", "bind_wallet", {{"type", type}, {"walletInfo", walletInfo}});
+        Journal::Record(RewardsServer::kJournalName, "bind_wallet", {{"type", type}, {"walletInfo", walletInfo}});
         Server().Serve(reply, [type](RewardsLedger& ledger) {
             RewardsAccount& account = ledger.Current();
             RequireWalletType(type);

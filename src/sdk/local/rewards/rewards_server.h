@@ -33,6 +33,9 @@ struct RewardsOffer {
 /// folder. A request is all or nothing, and is on the disk before it is answered.
 class RewardsServer final : public Engine::Object {
 public:
+    /// Under which the requests that the service is given go to the journal.
+    static constexpr std::string_view kJournalName = "rewards";
+
     static RewardsServer& S();
 
     /// In a later frame, answers with what `work(ledger)` returns or with the `Refusal` that it throws.

@@ -149,7 +149,7 @@ public:
     }
 
     void BindInviter(std::string inviterUid, Reply<bool> reply) override {
-        Journal::Record("rewards", "bind_inviter", {{"inviterUid", inviterUid}});
+        Journal::Record(RewardsServer::kJournalName, "bind_inviter", {{"inviterUid", inviterUid}});
         Serve(reply, [=](Group group) { return group.Bind(inviterUid); });
     }
 

@@ -52,7 +52,8 @@ public:
 
     void GenShareUrl(std::string shareUrl, ShareParams urlParams, Reply<std::string> reply) override {
         Platform::Json::Object given(urlParams.begin(), urlParams.end());
-        Journal::Record("rewards", "gen_share_url", {{"shareUrl", shareUrl}, {"params", std::move(given)}});
+        Journal::Record(RewardsServer::kJournalName, "gen_share_url",
+                        {{"shareUrl", shareUrl}, {"params", std::move(given)}});
         RewardsServer::S().Serve(reply, [=](RewardsLedger&) { return LinkWith(shareUrl, urlParams); });
     }
 
