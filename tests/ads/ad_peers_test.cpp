@@ -7,12 +7,10 @@
 #include "core/device/display_metrics_util.h"
 #include "core/util/class_registry.h"
 #include "engine/render/screen.h"
-#include "platform/files/file.h"
-#include "platform/text/strings.h"
 #include "resources/tables/framework/ad_placement_table.h"
-#include "sdk/local/journal.h"
 #include "support/ads/ads_test.h"
 #include "support/resources/table_text.h"
+#include "support/sdk/journal_reader.h"
 
 // What the ad system sends out, flow by flow: its analytics events with their labels or members, and
 // every call that reaches the ad network, in the order in which they leave.
@@ -76,10 +74,7 @@ protected:
     /// waterfall starts on its own clock, are left out unless asked for.
     std::vector<std::string> Outgoing(bool withLoads = false) {
         std::vector<std::string> lines;
-        const std::string text = Platform::ReadFile(Sdk::Journal::path()).value_or("");
-        for (const std::string& line : Platform::Split(text, '\n')) {
-            if (line.empty()) continue;
-            const Json entry = Json::Parse(line);
+        for (const Json& entry : Testing::JournalLines()) {
             const std::string sdk = entry["sdk"].AsString(), event = entry["event"].AsString();
             const Json& params = entry["params"];
             if (sdk == "mediation" && (withLoads || event != "load")) {

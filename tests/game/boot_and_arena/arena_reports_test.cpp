@@ -2,11 +2,8 @@
 
 #include "core/device/device_id.h"
 #include "game/define.h"
-#include "platform/files/file.h"
 #include "platform/preferences.h"
-#include "platform/text/strings.h"
 #include "platform/time/clock.h"
-#include "sdk/local/journal.h"
 #include "support/game/arena_saves.h"
 #include "support/game/game_test.h"
 #include "support/sdk/journal_reader.h"
@@ -38,9 +35,7 @@ std::vector<std::string> PlayReports() {
                                                   "w_adreward_click", "w_ad_reward",  "w_tool_acquired",
                                                   "Merge2048Count",   "signin"};
     std::vector<std::string> reports;
-    for (const std::string& text : Platform::Split(Platform::ReadFile(Sdk::Journal::path()).value_or(""), '\n')) {
-        if (text.empty()) continue;
-        const Json line = Json::Parse(text);
+    for (const Json& line : Testing::JournalLines()) {
         if (line["sdk"].AsString() != "rangers" || !kOfPlay.contains(line["event"].AsString())) continue;
         reports.push_back(line["event"].AsString() + " " + line["params"].Dump());
     }

@@ -2,7 +2,6 @@
 
 #include "platform/files/file.h"
 #include "platform/preferences.h"
-#include "platform/text/strings.h"
 #include "sdk/cloud/cloud.h"
 #include "sdk/device/permissions.h"
 #include "sdk/local/answers.h"
@@ -11,6 +10,7 @@
 #include "services/remote_config/firebase_remote_config_mgr.h"
 #include "services/startup/ad_system_hooks.h"
 #include "services/startup/permissions.h"
+#include "support/sdk/journal_reader.h"
 #include "support/services/heard_events.h"
 #include "support/services/services_test.h"
 
@@ -66,8 +66,8 @@ TEST_F(SDKMgrTest, TheServicesStartInTheirOrder) {
     permissions.answer("any", Answer::Granted);
 
     std::vector<std::string> started;
-    for (const std::string& line : Platform::Split(Platform::Trim(*Platform::ReadFile(Sdk::Journal::path())), '\n')) {
-        const std::string sdk = Platform::Json::Parse(line)["sdk"].AsString();
+    for (const Platform::Json& line : Testing::JournalLines()) {
+        const std::string sdk = line["sdk"].AsString();
         if (started.empty() || started.back() != sdk) started.push_back(sdk);
     }
     EXPECT_THAT(started, testing::ElementsAre("appsflyer", "talkingData", "tenjinData", "rangers", "embed",

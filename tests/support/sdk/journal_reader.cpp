@@ -10,15 +10,20 @@ namespace {
 using Platform::Json;
 
 std::vector<Json> LinesOf(std::string_view sdk) {
-    std::vector<Json> lines;
-    for (const std::string& text : Platform::Split(Platform::ReadFile(Sdk::Journal::path()).value_or(""), '\n')) {
-        if (text.empty()) continue;
-        if (Json line = Json::Parse(text); line["sdk"].AsString() == sdk) lines.push_back(std::move(line));
-    }
+    std::vector<Json> lines = JournalLines();
+    std::erase_if(lines, [sdk](const Json& line) { return line["sdk"].AsString() != sdk; });
     return lines;
 }
 
 }  // namespace
+
+std::vector<Json> JournalLines() {
+    std::vector<Json> lines;
+    for (const std::string& text : Platform::Split(Platform::ReadFile(Sdk::Journal::path()).value_or(""), '\n')) {
+        if (!text.empty()) lines.push_back(Json::Parse(text));
+    }
+    return lines;
+}
 
 std::vector<Json> Recorded(std::string_view sdk, std::string_view event) {
     std::vector<Json> params;

@@ -8,6 +8,9 @@
 
 namespace Testing {
 
+/// Every line of "analytics.jsonl" ({"sdk", "event", "params"}), oldest first.
+std::vector<Platform::Json> JournalLines();
+
 /// The parameters of each line of "analytics.jsonl" from that SDK with that event, oldest first.
 std::vector<Platform::Json> Recorded(std::string_view sdk, std::string_view event);
 
