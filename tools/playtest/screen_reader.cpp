@@ -3,9 +3,15 @@
 #include <cmath>
 #include <stdexcept>
 
+#include <fmt/core.h>
+
 #include "engine/animation/animator.h"
+#include "engine/animation/skeleton.h"
+#include "engine/render/atlas/sprite.h"
 #include "engine/scene/time.h"
 #include "engine/ui/controls/selectable.h"
+#include "engine/ui/draw_modifier.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/text.h"
 #include "engine/ui/screen_space.h"
 #include "game/boot_and_arena/save/player_info_mgr.h"
@@ -32,14 +38,57 @@ bool IsIdName(std::string_view name) {
     return false;
 }
 
+std::string HexColor(Color color) {
+    const auto byte = [](float channel) { return static_cast<int>(std::lround(Clamp01(channel) * 255)); };
+    return fmt::format("#{:02x}{:02x}{:02x}{:02x}", byte(color.r), byte(color.g), byte(color.b), byte(color.a));
+}
+
+/// The graphic's alpha times what every draw modifier on its node and above makes of it: what the screen shows.
+float DrawnAlpha(const Node& node, const Graphic& graphic) {
+    DrawState state;
+    for (const Node* owner = &node; owner; owner = owner->parent()) {
+        for (const auto& component : owner->components()) {
+            const auto* modifier = dynamic_cast<const DrawModifier*>(component.get());
+            if (modifier && component->isActiveAndEnabled()) modifier->Modify(state);
+        }
+    }
+    return graphic.alpha() * state.tint.a;
+}
+
+/// The clip that the node's skeleton or animator plays, if one does.
+std::optional<std::string> PlayedClip(const Node& node) {
+    const ClipPlayer* player = node.GetComponent<Skeleton>();
+    if (!player) player = node.GetComponent<Animator>();
+    if (!player || !player->isActiveAndEnabled() || !player->isPlaying()) return std::nullopt;
+    return std::string(player->clipName());
+}
+
 void DescribeNode(Node& node, const std::string& path, Json& nodes) {
     const Text* text = node.GetComponent<Text>();
     const Vec2 center = ScreenCenter(node);
-    nodes.Add(Json::Object{{"path", path},
-                           {"text", text && text->enabled() ? Json(text->text()) : Json()},
-                           {"tappable", IsTappableControl(node)},
-                           {"x", Rounded(center.x)},
-                           {"y", Rounded(center.y)}});
+    Json described = Json::Object{{"path", path},
+                                  {"text", text && text->enabled() ? Json(text->text()) : Json()},
+                                  {"tappable", IsTappableControl(node)},
+                                  {"x", Rounded(center.x)},
+                                  {"y", Rounded(center.y)}};
+    const Image* image = node.GetComponent<Image>();
+    if (image && image->enabled()) {
+        described.Set("sprite", image->shownSprite() ? Json(image->shownSprite()->name()) : Json());
+        if (image->isFilled()) described.Set("fill", Rounded(image->fillAmount()));
+    }
+    const Graphic* graphic = nullptr;
+    if (text && text->enabled()) {
+        graphic = text;
+    } else if (image && image->enabled()) {
+        graphic = image;
+    }
+    if (graphic) {
+        // A plain white image is no colour of its own; a text always has one.
+        if (graphic == text || graphic->color() != Color{}) described.Set("color", HexColor(graphic->color()));
+        described.Set("alpha", Rounded(DrawnAlpha(node, *graphic)));
+    }
+    if (std::optional<std::string> clip = PlayedClip(node)) described.Set("animation", *clip);
+    nodes.Add(std::move(described));
 }
 
 void DescribeChildren(const Node& parent, const std::string& prefix, Json& nodes) {

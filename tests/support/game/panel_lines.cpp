@@ -1,11 +1,14 @@
 #include "support/game/panel_lines.h"
 
 #include <algorithm>
+#include <set>
 
 #include <fmt/core.h>
 
 #include "engine/render/atlas/sprite.h"
 #include "engine/ui/graphics/image.h"
+#include "playtest/screen_reader.h"
+#include "ui/panels/abstract_panel.h"
 
 namespace Testing {
 
@@ -16,8 +19,16 @@ std::vector<PanelLinesTest::ShownNode> PanelLinesTest::Tree(std::string_view pan
     const Json tree = Do(fmt::format("tree {}", panel));
     for (const Json& node : tree["nodes"].AsArray()) {
         const Json& text = node["text"];
-        nodes.push_back({node["path"].AsString(), text.isString() ? std::optional(text.AsString()) : std::nullopt,
-                         node["tappable"].AsBool()});
+        ShownNode& shown = nodes.emplace_back(ShownNode{
+            .path = node["path"].AsString(),
+            .text = text.isString() ? std::optional(text.AsString()) : std::nullopt,
+            .isTappable = node["tappable"].AsBool(),
+        });
+        if (node.Contains("sprite")) shown.sprite = node["sprite"].isString() ? node["sprite"].AsString() : "";
+        if (node.Contains("fill")) shown.fill = node["fill"].AsDouble();
+        if (node.Contains("color")) shown.color = node["color"].AsString();
+        if (node.Contains("alpha")) shown.alpha = node["alpha"].AsDouble();
+        if (node.Contains("animation")) shown.animation = node["animation"].AsString();
     }
     return nodes;
 }
@@ -31,7 +42,12 @@ std::map<std::string, PanelLinesTest::ShownNode> PanelLinesTest::OnShow(std::str
 void PanelLinesTest::ExpectLines(std::string_view panel, const std::vector<Line>& lines, std::source_location where) {
     const testing::ScopedTrace trace(where.file_name(), static_cast<int>(where.line()), "the table of lines");
     const auto nodes = OnShow(panel);
+    const std::set<std::string> paths = AllPaths(panel);
     for (const Line& line : lines) {
+        if (!paths.contains(line.path)) {
+            ADD_FAILURE() << panel << ": no node has the path " << line.path;
+            continue;
+        }
         const auto found = nodes.find(line.path);
         if (found == nodes.end()) {
             if (line.isShown) ADD_FAILURE() << panel << ": " << line.path << " is not on show";
@@ -41,11 +57,44 @@ void PanelLinesTest::ExpectLines(std::string_view panel, const std::vector<Line>
             ADD_FAILURE() << panel << ": " << line.path << " is on show";
             continue;
         }
-        const std::optional<std::string>& text = m_Options.isEnglish || !line.pt ? line.en : line.pt;
+        const ShownNode& shown = found->second;
+        const bool inPortuguese = !m_Options.isEnglish;
+        const std::optional<std::string>& text = inPortuguese && line.pt ? line.pt : line.en;
         if (text) {
-            EXPECT_EQ(found->second.text, text) << panel << ": " << line.path;
+            EXPECT_EQ(shown.text, text) << panel << ": " << line.path;
+        }
+        const std::optional<std::string>& sprite = inPortuguese && line.spritePt ? line.spritePt : line.sprite;
+        if (sprite) {
+            EXPECT_EQ(shown.sprite, sprite) << panel << ": the sprite of " << line.path;
+        }
+        // Fill and alpha come to three decimals.
+        if (line.fill) {
+            EXPECT_NEAR(shown.fill, *line.fill, 0.0015) << panel << ": the fill of " << line.path;
+        }
+        if (line.alpha) {
+            EXPECT_NEAR(shown.alpha, *line.alpha, 0.0015) << panel << ": the alpha of " << line.path;
+        }
+        if (line.color) {
+            EXPECT_EQ(shown.color, *line.color) << panel << ": the colour of " << line.path;
+        }
+        if (line.animation) {
+            EXPECT_EQ(shown.animation, *line.animation) << panel << ": the clip of " << line.path;
         }
     }
+}
+
+std::set<std::string> PanelLinesTest::AllPaths(std::string_view panel) {
+    std::set<std::string> paths;
+    const Dorvi::AbstractPanel* open = Playtest::FindPanel(panel);
+    if (!open) return paths;
+    const auto walk = [&paths](const auto& self, const Engine::Node& parent, const std::string& prefix) -> void {
+        for (const auto& child : parent.children()) {
+            paths.insert(prefix + child->name());
+            self(self, *child, prefix + child->name() + "/");
+        }
+    };
+    walk(walk, open->node(), "");
+    return paths;
 }
 
 bool PanelLinesTest::IsTappable(std::string_view panel, std::string_view path) {

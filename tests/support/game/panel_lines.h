@@ -2,6 +2,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <source_location>
 #include <string>
 #include <string_view>
@@ -14,23 +15,60 @@
 
 namespace Testing {
 
-/// What an open panel shows, read as `tree` tells it: every node on show, its text and whether it takes a tap.
+/// What an open panel shows, read as `tree` tells it: every node on show, its text, whether it takes a tap, and how
+/// it is drawn (sprite, fill, colour, alpha, the clip that it plays).
 class PanelLinesTest : public GameTest {
 protected:
-    /// A node on show. `text` is none where the node has no text on show.
+    /// A node on show. `text` is none where the node has no text on show, `sprite` where it has no image. An image
+    /// that is no bar reads as whole, and one without a colour of its own as white.
     struct ShownNode {
         std::string path;
         std::optional<std::string> text;
         bool isTappable = false;
+        std::optional<std::string> sprite;
+        double fill = 1;
+        std::string color = "#ffffffff";
+        double alpha = 1;
+        /// Empty when nothing plays.
+        std::string animation;
     };
 
     /// A line of a panel's table: the node at `path` is on show with the text `en`, or `pt` where the game runs in
     /// Portuguese and that differs. A line without text only asks that the node be on show; `Hidden` that it be not.
+    /// The `With` methods add what the node must look like, each checked only where it is given.
     struct Line {
         std::string path;
         std::optional<std::string> en;
         std::optional<std::string> pt = std::nullopt;
         bool isShown = true;
+        /// `pt` for the Portuguese game where it is given, as for the text.
+        std::optional<std::string> sprite = std::nullopt;
+        std::optional<std::string> spritePt = std::nullopt;
+        std::optional<double> fill = std::nullopt;
+        std::optional<std::string> color = std::nullopt;
+        std::optional<double> alpha = std::nullopt;
+        std::optional<std::string> animation = std::nullopt;
+
+        Line WithSprite(std::string en, std::optional<std::string> pt = std::nullopt) const {
+            Line line = *this;
+            line.sprite = std::move(en);
+            line.spritePt = std::move(pt);
+            return line;
+        }
+        Line WithFill(double amount) const { return With(&Line::fill, amount); }
+        /// As "#rrggbbaa".
+        Line WithColor(std::string color) const { return With(&Line::color, std::move(color)); }
+        Line WithAlpha(double alpha) const { return With(&Line::alpha, alpha); }
+        /// "" for none.
+        Line Playing(std::string clip) const { return With(&Line::animation, std::move(clip)); }
+
+    private:
+        template <class T, class V>
+        Line With(std::optional<T> Line::*member, V value) const {
+            Line line = *this;
+            line.*member = std::move(value);
+            return line;
+        }
     };
 
     static Line Shown(std::string path) { return {.path = std::move(path)}; }
@@ -42,9 +80,13 @@ protected:
     /// The nodes on show, by path.
     std::map<std::string, ShownNode> OnShow(std::string_view panel);
 
-    /// Checks every line of the table against one reading of the panel. A failure names the line of the test.
+    /// Checks every line of the table against one reading of the panel. A failure names the line of the test. A
+    /// path that no node of the panel has, on show or not, fails too: a misspelt path is never "hidden".
     void ExpectLines(std::string_view panel, const std::vector<Line>& lines,
                      std::source_location where = std::source_location::current());
+
+    /// The path of every node of the open panel, on show or not; none when no such panel is open.
+    static std::set<std::string> AllPaths(std::string_view panel);
 
     bool IsTappable(std::string_view panel, std::string_view path);
 

@@ -1,5 +1,8 @@
 #include "support/sdk/journal_reader.h"
 
+#include <algorithm>
+#include <set>
+
 #include "platform/files/file.h"
 #include "platform/text/strings.h"
 #include "sdk/local/journal.h"
@@ -56,6 +59,45 @@ std::vector<std::string> ReportedEvents() {
 
 void ClearJournal() {
     std::filesystem::remove(Sdk::Journal::path());
+}
+
+std::size_t JournalMark() {
+    return JournalLines().size();
+}
+
+std::vector<std::string> FlowSince(std::size_t mark) {
+    struct Row {
+        std::string receivers;
+        std::string event;
+        Json params;
+        bool fromRangers = false;
+    };
+    static const std::set<std::string, std::less<>> kAnalytics = {"facebook",     "talkingData", "rangers",  "embed",
+                                                                  "gameanalysis", "firebase",    "appsflyer"};
+    const std::vector<Json> lines = JournalLines();
+    std::vector<Row> rows;
+    for (std::size_t i = std::min(mark, lines.size()); i < lines.size(); ++i) {
+        const std::string& sdk = lines[i]["sdk"].AsString();
+        std::string event = lines[i]["event"].AsString();
+        const bool isAnalytics = kAnalytics.contains(sdk);
+        if (sdk == "gameanalysis" && event.find(':') != std::string::npos) event.resize(event.find(':'));
+        const bool joins = isAnalytics && !rows.empty() && rows.back().event == event &&
+                           kAnalytics.contains(rows.back().receivers.substr(0, rows.back().receivers.find('+'))) &&
+                           ("+" + rows.back().receivers + "+").find("+" + sdk + "+") == std::string::npos;
+        if (!joins) {
+            rows.push_back({sdk, event, lines[i]["params"], sdk == "rangers"});
+            continue;
+        }
+        Row& row = rows.back();
+        row.receivers += "+" + sdk;
+        if (sdk == "rangers" && !row.fromRangers) {
+            row.params = lines[i]["params"];
+            row.fromRangers = true;
+        }
+    }
+    std::vector<std::string> flow;
+    for (const Row& row : rows) flow.push_back(row.receivers + " " + row.event + " " + row.params.Dump());
+    return flow;
 }
 
 }  // namespace Testing

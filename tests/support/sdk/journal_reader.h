@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,5 +25,15 @@ std::string LastRecorded(std::string_view sdk, std::string_view event);
 std::vector<std::string> ReportedEvents();
 
 void ClearJournal();
+
+/// How many lines the journal holds now: where a flow's slice will begin.
+std::size_t JournalMark();
+
+/// The journal from that mark on, a row for each call that went out, so that a test can compare the whole sequence
+/// of a flow: "RECEIVERS EVENT PARAMS". One event that the analytics hub hands to several adapters in a row is one
+/// row, its receivers joined by "+" in the order they got it ("talkingData+rangers+gameanalysis"), with the
+/// parameters as the "rangers" adapter got them, or else the first; an adapter that writes the label into the name
+/// ("EVENT:LABEL") counts as the same event. Any other SDK's call is a row of its own.
+std::vector<std::string> FlowSince(std::size_t mark);
 
 }  // namespace Testing

@@ -57,7 +57,7 @@ void Image::Paint(DrawList& list, Color tint) const {
     Rect rect = node().rect();
     if (amount <= 0 || rect.empty()) return;
 
-    const Sprite* shown = (m_OverrideSprite ? m_OverrideSprite : m_Sprite).get();
+    const Sprite* shown = shownSprite().get();
     if (shown && m_KeepAspect) {
         const Vec2 size = shown->size();
         rect = AlignedIn(rect, size * std::min(rect.width / size.x, rect.height / size.y), Align::Center);
