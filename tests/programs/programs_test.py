@@ -180,11 +180,14 @@ class Window(ProgramTest):
         entries = [line for line in log.read_text().splitlines() if line.startswith("[")]
         self.assertEqual([entry.startswith("[warning] No audio device") for entry in entries], [True], entries)
 
-    def test_a_termination_signal_is_an_ordinary_quit(self):
-        game = self.start_game()
-        game.send_signal(signal.SIGTERM)
-        self.assertEqual(game.wait(PATIENCE_SECONDS), 0)
-        self.assertTrue(list((self.data / "cache").iterdir()))
+    def test_a_termination_signal_or_a_closed_terminal_is_an_ordinary_quit(self):
+        for number in (signal.SIGTERM, signal.SIGHUP):
+            with self.subTest(signal=number.name):
+                shutil.rmtree(self.data, ignore_errors=True)
+                game = self.start_game()
+                game.send_signal(number)
+                self.assertEqual(game.wait(PATIENCE_SECONDS), 0)
+                self.assertTrue(list((self.data / "cache").iterdir()))
 
 
 unittest.main()

@@ -87,7 +87,7 @@ void OnEvent(const SDL_Event& event, Runtime& runtime) {
 }  // namespace
 
 Window::Window(const std::string& title, std::optional<PixelSize> size) {
-    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { s_WasSignalled = true; });
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { s_WasSignalled = true; });
     Video::OpenWindow(title, size);
     FitScreen();
     Platform::Device::SetBackend({.getClipboard = ReadClipboard,
