@@ -1,5 +1,8 @@
 #include "platform/option_parser.h"
 
+#include <algorithm>
+#include <string_view>
+
 #include <CLI/CLI.hpp>
 #include <fmt/core.h>
 
@@ -19,7 +22,24 @@ void OptionParser::Parse(int argc, const char* const* argv) const {
     if (!unknown.empty()) throw UsageError(fmt::format("unknown argument \"{}\"; try --help", unknown.front()));
 }
 
+void OptionParser::CheckJoinedValues(int argc, const char* const* argv) const {
+    for (int index = 1; index < argc; ++index) {
+        const std::string_view argument = argv[index];
+        const size_t equals = argument.find('=');
+        if (!argument.starts_with("--") || equals == std::string_view::npos) continue;
+        const std::string_view name = argument.substr(0, equals);
+        const std::string_view value = argument.substr(equals + 1);
+        const auto option = std::ranges::find(m_Options, name, &Option::name);
+        if (option == m_Options.end()) continue;
+        if (option->valueName.empty()) throw UsageError(fmt::format("{} takes no value, not \"{}\"", name, value));
+        if (value.empty()) throw UsageError(fmt::format("{} needs a value: {}", name, option->valueName));
+    }
+}
+
 std::vector<std::string> OptionParser::ParseKnown(int argc, const char* const* argv) const {
+    // The option library would read "--help=0" as a switch turned off, and take the argument after "--size=" for
+    // its value.
+    CheckJoinedValues(argc, argv);
     CLI::App app;
     app.set_help_flag();
     app.allow_extras();

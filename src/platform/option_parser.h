@@ -14,8 +14,9 @@ public:
 };
 
 /// Reads a program's arguments as users type them: `--name value` and `--name=value` alike, switches, and operands.
-/// Each action runs as its argument is read, in the order given, so an option given twice runs twice. An action may
-/// throw `UsageError`; every other misfit is one too.
+/// A switch takes no value, not even `--help=0`. Each option's action runs as it is read, in the order given, so an
+/// option given twice runs twice; the operands' actions run after those of all options, in their own order. An
+/// action may throw `UsageError`; every other misfit is one too.
 class OptionParser {
 public:
     using Action = std::function<void(const std::string& value)>;
@@ -40,6 +41,8 @@ private:
     };
 
     void SetOperands(std::string valueName, bool isAnyNumber, Action apply);
+    /// Refuses a value joined to a switch by "=", and an empty one joined to an option.
+    void CheckJoinedValues(int argc, const char* const* argv) const;
 
     std::vector<Option> m_Options;
     Option m_Operands;

@@ -39,6 +39,10 @@ TEST(OptionParser, RefusesWhatNothingTakesInWordsForTheUser) {
         {{"a", "b"}, "unknown argument \"b\"; try --help"},
         {{"--size"}, "--size needs a value: WxH"},
         {{"--size="}, "--size needs a value: WxH"},
+        {{"--size=", "a"}, "--size needs a value: WxH"},
+        {{"--strict=0"}, "--strict takes no value, not \"0\""},
+        {{"--strict=false", "a"}, "--strict takes no value, not \"false\""},
+        {{"--strict="}, "--strict takes no value, not \"\""},
         // An option is never taken for the value of the one before it.
         {{"--size", "--strict"}, "--size needs a value: WxH"},
     };
