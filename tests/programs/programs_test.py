@@ -91,6 +91,35 @@ class CommandLine(ProgramTest):
         result = self.run_program("playtest", "--settings", free, commands="wait 0\n")
         self.assertEqual(result.returncode, 0, result.stderr)
 
+    def test_a_setting_that_names_what_the_package_lacks_is_refused_before_the_window_opens(self):
+        settings = 'no settings asset "{}" in the package'
+        template = 'no scene template "{}" in the package'
+        cases = [
+            ("appConfigPath", "Resources/Config/Nope", settings),
+            ("appConfigPath", "", settings),
+            ("appConfigPath", "Resources/UI/UIRoot", settings),
+            ("uiRootPath", "Resources/UI/Nope", template),
+            ("uiRootPath", "", template),
+            ("uiRootPath", "Resources/Config/AppConfig", template),
+            ("abConfigfileName", "nope.bin", 'no asset table "{}" in the package'),
+            ("abConfigfileName", "", 'no asset table "{}" in the package'),
+            ("abRelativePath", "Nope/", 'the folder "{}" of the package lacks bundles that the asset tables list'),
+            ("abRelativePath", "", 'the folder "{}" of the package lacks bundles that the asset tables list'),
+            ("tableFolder", "nope/", 'no folder "{}" in the package'),
+            ("tableFolder", "", 'no folder "{}" in the package'),
+        ]
+        for key, value, missing in cases:
+            with self.subTest(key=key, value=value):
+                path = self.write("paths.json", json.dumps({"ProjectConfig": {key: value}}))
+                # Without a display the game would fail with 1 once it tried to open its window.
+                self.assert_refused(self.run_program("tallowin", "--settings", path), 2,
+                                    f"{path}: ProjectConfig: /{key}: {missing.format(value)}")
+        # The game finds its asset tables by the end of their names.
+        found = self.write("found.json", json.dumps({"ProjectConfig": {
+            "appConfigPath": "Resources/Config/AppConfig", "abConfigfileName": "config.bin"}}))
+        result = self.run_program("playtest", "--settings", found, commands="until GamingPanel\n")
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+
     def test_an_option_and_its_value_may_be_joined_by_an_equals_sign(self):
         save = self.write("save.json", '{"DiamondCount": 345}')
         settings = self.write("organic.json", '{"LocalServices": {"install": "organic"}}')

@@ -1,13 +1,18 @@
 #include "game/boot_and_arena/launch/launch.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "core/base/log.h"
 #include "engine/assets/settings.h"
+#include "engine/assets/stored_asset_table.h"
 #include "engine/scene/template.h"
 #include "game/game_components.h"
 #include "platform/files/package.h"
+#include "platform/files/zip_archive.h"
 #include "platform/json_record.h"
+#include "platform/nrbf/nrbf.h"
 #include "resources/language/i18_mgr.h"
 #include "resources/settings/app_config.h"
 #include "resources/settings/project_path_config.h"
@@ -35,6 +40,72 @@ void CheckPatch(const Platform::Json& patch, std::string_view name) {
     }
 }
 
+template <class Kind>
+bool IsShipped(const std::string& name) {
+    return std::dynamic_pointer_cast<Kind>(Assets::Find(name)) != nullptr;
+}
+
+[[noreturn]] void RefuseProjectPath(std::string_view key, const std::string& missing) {
+    throw std::runtime_error(fmt::format("ProjectConfig: /{}: {}", key, missing));
+}
+
+/// The asset tables that the game will read, as it finds them: every entry whose name ends in `fileName`.
+std::vector<StoredAssetTable> ShippedTables(const Platform::ZipArchive& package, std::string_view fileName) {
+    std::vector<StoredAssetTable> tables;
+    if (fileName.empty()) return tables;
+    for (const std::string& entry : package.names()) {
+        if (!entry.ends_with(fileName)) continue;
+        try {
+            std::optional<StoredAssetTable> table = StoredAssetTable::From(Platform::Nrbf::Read(*package.Read(entry)));
+            if (table) tables.push_back(std::move(*table));
+        } catch (const std::exception&) {
+            // Not a table; the game passes over it too.
+        }
+    }
+    return tables;
+}
+
+/// Every setting that names an asset or a folder of the package must find it there; without them the game has no
+/// configuration, no panels or no bundles, and would fail far from the cause.
+void CheckProjectPaths() {
+    ProjectPathConfig::Reset();
+    if (!ProjectPathConfig::S()) return;
+    const std::string appConfig = ProjectPathConfig::appConfigPath();
+    if (!IsShipped<Settings>(appConfig)) {
+        RefuseProjectPath("appConfigPath", fmt::format("no settings asset \"{}\" in the package", appConfig));
+    }
+    const std::string uiRoot = ProjectPathConfig::uiRootPath();
+    if (!IsShipped<Template>(uiRoot)) {
+        RefuseProjectPath("uiRootPath", fmt::format("no scene template \"{}\" in the package", uiRoot));
+    }
+
+    const std::shared_ptr<const Platform::ZipArchive> package = Platform::Package::Open();
+    const std::string tableName = ProjectPathConfig::abConfigfileName();
+    const std::vector<StoredAssetTable> tables = ShippedTables(*package, tableName);
+    if (tables.empty()) {
+        RefuseProjectPath("abConfigfileName", fmt::format("no asset table \"{}\" in the package", tableName));
+    }
+    const std::string bundleFolder = ProjectPathConfig::abRelativePath();
+    for (const StoredAssetTable& table : tables) {
+        for (const ABUnit& bundle : table.bundles) {
+            const std::string entry =
+                fmt::format("{}{}{}", Platform::Package::kAssetsFolder, bundleFolder, bundle.abName);
+            if (package->Contains(entry, Platform::LetterCase::Exact)) continue;
+            RefuseProjectPath("abRelativePath",
+                              fmt::format("the folder \"{}\" of the package lacks bundles that the asset tables list, "
+                                          "such as \"{}\"",
+                                          bundleFolder, bundle.abName));
+        }
+    }
+    const std::string tableFolder = ProjectPathConfig::tableFolder();
+    const std::string tablePrefix = fmt::format("{}{}", Platform::Package::kAssetsFolder, tableFolder);
+    if (!tableFolder.ends_with('/') || std::ranges::none_of(package->names(), [&](const std::string& entry) {
+            return entry.starts_with(tablePrefix);
+        })) {
+        RefuseProjectPath("tableFolder", fmt::format("no folder \"{}\" in the package", tableFolder));
+    }
+}
+
 /// Reads the settings now, so that a mistake in them stops the start rather than one step of it. Every settings
 /// asset is checked against its reader here; settings.play and the program tests patch each one.
 void ApplySettings(const Options& options) {
@@ -47,6 +118,7 @@ void ApplySettings(const Options& options) {
         CheckPatch<Sdk::RewardsOffer>(patch, "RewardsService");
         CheckPatch<MailConfig>(patch, "MailConfig");
         CheckPatch<ProjectPathConfig>(patch, "ProjectConfig");
+        CheckProjectPaths();
         if (const AppConfig* config = AppConfig::S()) config->InitAppConfig();
         SDKConfig::S();
         Sdk::LocalServices::S();
