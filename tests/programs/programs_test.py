@@ -51,6 +51,8 @@ class CommandLine(ProgramTest):
             ("tallowin", ["--size"], "needs a value"),
             ("tallowin", ["--settings", self.folder / "absent"], "absent"),
             ("tallowin", ["--settings", self.write("torn", "{")], "torn"),
+            ("tallowin", ["--settings", "/dev/zero"], "/dev/zero: over 4 MiB, more than any file that an option names"),
+            ("playtest", ["--save", self.write("long", " " * (4 << 20) + "{}")], "long: over 4 MiB"),
             ("tallowin", ["--settings", self.write("unknown", '{"Nothing": {}}')], "Nothing"),
             ("tallowin", ["--settings", self.write("typed", '{"AppConfig": {"saveKey": 1}}')], "saveKey"),
             ("tallowin", ["--settings", self.write("install", '{"LocalServices": {"install": "free"}}')], "install"),
@@ -119,6 +121,24 @@ class CommandLine(ProgramTest):
             "appConfigPath": "Resources/Config/AppConfig", "abConfigfileName": "config.bin"}}))
         result = self.run_program("playtest", "--settings", found, commands="until GamingPanel\n")
         self.assertEqual((result.returncode, result.stderr), (0, ""))
+
+    def test_settings_given_twice_lay_the_second_over_the_first_and_an_error_names_its_own_file(self):
+        missing = self.write("missing.json", '{"ProjectConfig": {"uiRootPath": "Resources/UI/Nope"}}')
+        shipped = self.write("shipped.json", '{"ProjectConfig": {"uiRootPath": "Resources/UI/UIRoot"}}')
+        typo = self.write("typo.json", '{"AppConfig": {"logLevle": 5}}')
+        result = self.run_program("playtest", "--settings", missing, "--settings", shipped, commands="until GamingPanel\n")
+        self.assertEqual((result.returncode, result.stderr), (0, ""))
+        refused = 'ProjectConfig: /uiRootPath: no scene template "Resources/UI/Nope" in the package'
+        self.assert_refused(self.run_program("tallowin", "--settings", shipped, "--settings", missing), 2,
+                            f"{missing}: {refused}")
+        for first, second in [(typo, shipped), (shipped, typo)]:
+            with self.subTest(first=first.name):
+                self.assert_refused(self.run_program("tallowin", "--settings", first, "--settings", second), 2,
+                                    f"{typo}: AppConfig: /logLevle: unknown key")
+        # A patch that leaves the path alone leaves the first one's in force.
+        quiet = self.write("quiet.json", '{"AppConfig": {"logLevel": 3}}')
+        self.assert_refused(self.run_program("tallowin", "--settings", missing, "--settings", quiet), 2,
+                            f"{missing}: {refused}")
 
     def test_an_option_and_its_value_may_be_joined_by_an_equals_sign(self):
         save = self.write("save.json", '{"DiamondCount": 345}')

@@ -14,7 +14,7 @@ namespace {
 
 using Platform::Json;
 
-Json s_Patch;
+std::vector<Json> s_Patches;
 
 std::string NameInFolder(std::string_view name) {
     return std::string(Settings::kFolder).append(name);
@@ -23,15 +23,23 @@ std::string NameInFolder(std::string_view name) {
 }  // namespace
 
 void Settings::SetPatch(Json patch) {
-    if (!patch.isObject()) throw std::runtime_error("expected an object keyed by the names of settings");
+    std::vector<Json> patches;
+    patches.push_back(std::move(patch));
+    SetPatches(std::move(patches));
+}
+
+void Settings::SetPatches(std::vector<Json> patches) {
     const std::vector<std::string> known = Catalogue::ShippedNames(".json");
-    for (const auto& [name, changes] : patch.AsObject()) {
-        if (std::ranges::find(known, NameInFolder(name)) == known.end()) {
-            throw std::runtime_error(fmt::format("there are no settings named \"{}\"", name));
+    for (const Json& patch : patches) {
+        if (!patch.isObject()) throw std::runtime_error("expected an object keyed by the names of settings");
+        for (const auto& [name, changes] : patch.AsObject()) {
+            if (std::ranges::find(known, NameInFolder(name)) == known.end()) {
+                throw std::runtime_error(fmt::format("there are no settings named \"{}\"", name));
+            }
+            if (!changes.isObject()) throw std::runtime_error(fmt::format("\"{}\" must be an object", name));
         }
-        if (!changes.isObject()) throw std::runtime_error(fmt::format("\"{}\" must be an object", name));
     }
-    s_Patch = std::move(patch);
+    s_Patches = std::move(patches);
     AssetCache::ForgetShared();
 }
 
@@ -52,7 +60,9 @@ Json Settings::Read(std::string_view name) {
 std::shared_ptr<Asset> Settings::Decode(const AssetFile& file) {
     try {
         Json values = Json::Parse(file.bytes);
-        if (const Json* changes = s_Patch.Find(file.name)) values.MergePatch(*changes);
+        for (const Json& patch : s_Patches) {
+            if (const Json* changes = patch.Find(file.name)) values.MergePatch(*changes);
+        }
         return std::make_shared<Settings>(std::move(values));
     } catch (const Platform::JsonError& error) {
         throw std::runtime_error(fmt::format("{}: {}", file.path, error.what()));

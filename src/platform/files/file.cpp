@@ -36,8 +36,12 @@ bool IsFile(const fs::path& path) {
 }
 
 std::optional<std::string> ReadFile(const fs::path& path) {
+    return ReadFile(path, std::string::npos);
+}
+
+std::optional<std::string> ReadFile(const fs::path& path, size_t limit) {
     if (!fs::exists(path)) return std::nullopt;
-    return FileDescriptor(path, O_RDONLY).ReadAll();
+    return FileDescriptor(path, O_RDONLY).ReadAll(limit);
 }
 
 void ReplaceFile(const fs::path& path, std::string_view content) {

@@ -1,5 +1,6 @@
 #include "platform/files/file_descriptor.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <system_error>
@@ -21,10 +22,13 @@ FileDescriptor::~FileDescriptor() {
     close(m_Handle);
 }
 
-std::string FileDescriptor::ReadAll() {
+std::string FileDescriptor::ReadAll(size_t limit) {
     std::string content;
     std::array<char, 65536> buffer;
-    while (const ssize_t count = read(m_Handle, buffer.data(), buffer.size())) {
+    const size_t most = limit == std::string::npos ? limit : limit + 1;
+    while (content.size() < most) {
+        const ssize_t count = read(m_Handle, buffer.data(), std::min(buffer.size(), most - content.size()));
+        if (count == 0) break;
         if (count < 0 && errno != EINTR) Fail("read");
         if (count > 0) content.append(buffer.data(), count);
     }

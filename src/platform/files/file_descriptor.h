@@ -17,7 +17,8 @@ public:
     FileDescriptor(const FileDescriptor&) = delete;
     FileDescriptor& operator=(const FileDescriptor&) = delete;
 
-    std::string ReadAll();
+    /// Up to `limit` bytes; a file that goes on past them gives one more, so that the caller can tell.
+    std::string ReadAll(size_t limit = std::string::npos);
     void WriteAll(std::string_view content);
 
     /// In bytes.

@@ -44,10 +44,9 @@ CommandLine::CommandLine(std::string program, std::string summary)
             throw UsageError("--language takes pt or en, not \"" + language + '"');
         m_Result.isEnglish = language == "en";
     });
-    Add("--settings", "FILE", "a JSON merge patch over the settings, such as those in profiles/",
+    Add("--settings", "FILE", "a JSON merge patch over the settings, such as those in profiles/; several apply in turn",
         [this](const std::string& path) {
-            m_Result.settings = ReadJsonObject(path);
-            m_Result.settingsFile = path;
+            m_Result.settingsFiles.push_back({path, ReadJsonObject(path)});
         });
     Add("--size", "WxH", "the size of the picture in pixels",
         [this](const std::string& size) { m_Result.size = ParseSize(size); });
@@ -82,11 +81,15 @@ int CommandLine::Run(int argc, const char* const* argv, const Callback<int(const
 std::string CommandLine::ReadText(const std::string& path) {
     std::optional<std::string> text;
     try {
-        text = Platform::ReadFile(path);
+        text = Platform::ReadFile(path, kLargestFile);
     } catch (const std::exception& error) {
         throw UsageError(error.what());
     }
     if (!text) throw UsageError("there is no file " + path);
+    if (text->size() > kLargestFile) {
+        throw UsageError(
+            fmt::format("{}: over {} MiB, more than any file that an option names", path, kLargestFile >> 20));
+    }
     return *text;
 }
 

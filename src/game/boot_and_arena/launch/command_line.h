@@ -17,14 +17,20 @@ namespace Tallowin::Game {
 
 using Platform::UsageError;
 
+/// A merge patch over the settings, and the file it came from, for the words of an error.
+struct SettingsFile {
+    std::string path;
+    Platform::Json patch;
+};
+
 /// What the game is started with.
 struct Options {
     std::filesystem::path dataFolder;
     bool isEnglish = false;
-    /// A merge patch over the settings assets, keyed by their names.
+    /// A merge patch over the settings assets, keyed by their names, that comes from no file.
     Platform::Json settings = Platform::Json::Object{};
-    /// The file that `settings` came from, for the words of an error; empty when they came from no file.
-    std::string settingsFile;
+    /// One such patch for each `--settings`, in the order given, each laid over `settings` and those before it.
+    std::vector<SettingsFile> settingsFiles;
     std::optional<PixelSize> size;
 };
 
@@ -43,6 +49,9 @@ public:
     /// Reads the arguments and calls `run` with the result, unless they ask for help or the version. A failure is
     /// one line on standard error. Gives the exit code: `run`'s own, 2 for a `UsageError`, 1 for any other.
     int Run(int argc, const char* const* argv, const Callback<int(const Options&)>& run);
+
+    /// No file that an option names is larger; no real one comes near.
+    static constexpr size_t kLargestFile = 4 << 20;
 
     /// These read a file that an option names, or throw `UsageError`.
     static std::string ReadText(const std::string& path);

@@ -13,6 +13,7 @@
 #include "platform/files/zip_archive.h"
 #include "platform/json_record.h"
 #include "platform/nrbf/nrbf.h"
+#include "platform/text/strings.h"
 #include "resources/language/i18_mgr.h"
 #include "resources/settings/app_config.h"
 #include "resources/settings/project_path_config.h"
@@ -45,8 +46,16 @@ bool IsShipped(const std::string& name) {
     return std::dynamic_pointer_cast<Kind>(Assets::Find(name)) != nullptr;
 }
 
+/// A project path that names what the package lacks. The key tells which patch gave it.
+struct ProjectPathError : std::runtime_error {
+    ProjectPathError(std::string_view key, const std::string& missing)
+        : runtime_error(fmt::format("ProjectConfig: /{}: {}", key, missing)), key(key) {}
+
+    std::string key;
+};
+
 [[noreturn]] void RefuseProjectPath(std::string_view key, const std::string& missing) {
-    throw std::runtime_error(fmt::format("ProjectConfig: /{}: {}", key, missing));
+    throw ProjectPathError(key, missing);
 }
 
 /// The asset tables that the game will read, as it finds them: every entry whose name ends in `fileName`.
@@ -106,25 +115,52 @@ void CheckProjectPaths() {
     }
 }
 
+std::string SourceOf(const SettingsFile& patch) {
+    return patch.path.empty() ? "bad settings" : patch.path;
+}
+
 /// Reads the settings now, so that a mistake in them stops the start rather than one step of it. Every settings
-/// asset is checked against its reader here; settings.play and the program tests patch each one.
+/// asset is checked against its reader here, in each patch by itself so that an error names its file; settings.play
+/// and the program tests patch each one.
 void ApplySettings(const Options& options) {
-    const Platform::Json& patch = options.settings;
+    std::vector<SettingsFile> patches{{"", options.settings}};
+    patches.insert(patches.end(), options.settingsFiles.begin(), options.settingsFiles.end());
+    std::vector<Platform::Json> laid;
+    for (const SettingsFile& file : patches) {
+        const Platform::Json& patch = file.patch;
+        try {
+            Settings::SetPatch(patch);
+            CheckPatch<AppConfig>(patch, "AppConfig");
+            CheckPatch<SDKConfig>(patch, "SDKConfig");
+            CheckPatch<Sdk::LocalServices>(patch, "LocalServices");
+            CheckPatch<Sdk::RewardsOffer>(patch, "RewardsService");
+            CheckPatch<MailConfig>(patch, "MailConfig");
+            CheckPatch<ProjectPathConfig>(patch, "ProjectConfig");
+        } catch (const std::exception& error) {
+            throw UsageError(fmt::format("{}: {}", SourceOf(file), error.what()));
+        }
+        laid.push_back(patch);
+    }
     try {
-        Settings::SetPatch(patch);
-        CheckPatch<AppConfig>(patch, "AppConfig");
-        CheckPatch<SDKConfig>(patch, "SDKConfig");
-        CheckPatch<Sdk::LocalServices>(patch, "LocalServices");
-        CheckPatch<Sdk::RewardsOffer>(patch, "RewardsService");
-        CheckPatch<MailConfig>(patch, "MailConfig");
-        CheckPatch<ProjectPathConfig>(patch, "ProjectConfig");
+        Settings::SetPatches(std::move(laid));
         CheckProjectPaths();
         if (const AppConfig* config = AppConfig::S()) config->InitAppConfig();
         SDKConfig::S();
         Sdk::LocalServices::S();
+    } catch (const ProjectPathError& error) {
+        // The path in force is the one that the last patch to name it gave.
+        const auto gives = [&](const SettingsFile& file) {
+            const Platform::Json* paths = file.patch.Find("ProjectConfig");
+            return paths && paths->Find(error.key);
+        };
+        const auto giver = std::ranges::find_if(patches.rbegin(), patches.rend(), gives);
+        throw UsageError(
+            fmt::format("{}: {}", giver == patches.rend() ? "the shipped settings" : SourceOf(*giver), error.what()));
     } catch (const std::exception& error) {
-        const std::string source = options.settingsFile.empty() ? "bad settings" : options.settingsFile;
-        throw UsageError(fmt::format("{}: {}", source, error.what()));
+        std::vector<std::string> sources;
+        for (const SettingsFile& file : options.settingsFiles) sources.push_back(file.path);
+        throw UsageError(
+            fmt::format("{}: {}", sources.empty() ? "bad settings" : Platform::Join(sources, ", "), error.what()));
     }
 }
 
