@@ -73,6 +73,10 @@ class CommandLine(ProgramTest):
             ("tallowin", ["--settings", self.write("named", '{"Nothing": {}}')], f"{self.folder / 'named'}: "),
             ("playtest", ["--now", "2026-02-30T10:00:00"], "--now"),
             ("playtest", ["--save", self.write("save", '{"DiamondCount": "many"}')], "DiamondCount"),
+            ("playtest", ["--save", self.write("save_typo", '{"DiamondCout": 5}')],
+             f"{self.folder / 'save_typo'}: /DiamondCout: unknown key"),
+            ("playtest", ["--save", self.write("save_deep", '{"lstBall": [{"levle": 3}]}')],
+             f"{self.folder / 'save_deep'}: /lstBall/0/levle: unknown key"),
             ("playtest", [self.folder / "absent"], "absent"),
         ]
         for program, arguments, words in cases:
@@ -173,6 +177,32 @@ class CommandLine(ProgramTest):
                     if package:
                         (self.folder / "tallowin.pak").write_bytes(package)
                     self.assert_refused(self.run_program(alone), 1, str(self.folder / "tallowin.pak"))
+
+    def test_a_play_script_refuses_a_save_key_that_the_record_lacks(self):
+        script = self.write("typo.play", '## save {"DiamondCout": 5}\nuntil GamingPanel\n')
+        result = subprocess.run([SOURCE / "tests" / "play" / "run.py", BUILD / "playtest", script], text=True,
+                                capture_output=True, env=self.environment, timeout=PATIENCE_SECONDS)
+        self.assertNotEqual(result.returncode, 0)
+        self.assertIn("/DiamondCout: unknown key", result.stderr)
+
+    def test_a_shot_is_written_to_a_regular_file_only(self):
+        shots = self.folder / "shots"
+        (shots / "folder").mkdir(parents=True)
+        os.mkfifo(shots / "fifo")
+        (shots / "device").symlink_to("/dev/null")
+        (shots / "old.png").write_bytes(b"old")
+        kinds = {name: (shots / name).lstat().st_mode for name in ("folder", "fifo", "device")}
+        targets = ["folder", "folder/", "fifo", "device", "old.png", "new.png"]
+        commands = "until GamingPanel\n" + "".join(f"shot {shots / name}\n" for name in targets)
+        result = self.run_program("playtest", commands=commands)
+        answers = [json.loads(line) for line in result.stdout.splitlines()[1:]]
+        self.assertEqual([answer["ok"] for answer in answers], [False, False, False, False, True, True], answers)
+        for answer, name in zip(answers, targets):
+            if not answer["ok"]:
+                self.assertIn(f"{shots / name.rstrip('/')} is not a regular file", answer["error"])
+        self.assertEqual({name: (shots / name).lstat().st_mode for name in kinds}, kinds)
+        self.assertEqual(sorted(path.name for path in shots.rglob("*")), ["device", "fifo", "folder", "new.png", "old.png"])
+        self.assertTrue((shots / "old.png").read_bytes().startswith(b"\x89PNG"))
 
     def test_a_second_instance_is_refused(self):
         with subprocess.Popen([BUILD / "playtest", "--data", self.data], text=True,

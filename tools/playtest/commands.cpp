@@ -120,8 +120,18 @@ void ExpectState(Player&, Words& words, Json&) {
     Expect(DescribeState(), pointer, op, Json::Parse(words.Rest()));
 }
 
+/// Only into a regular file: the picture replaces the file whole, which would put it in place of a folder, a fifo
+/// or a device.
 void Shot(Player&, Words& words, Json&) {
-    Platform::ReplaceFile(std::filesystem::absolute(words.Rest()), Rendering::Capture().EncodePng());
+    std::filesystem::path path = std::filesystem::absolute(words.Rest()).lexically_normal();
+    const bool namesFolder = !path.has_filename();
+    if (namesFolder) path = path.parent_path();
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (namesFolder || (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))) {
+        throw std::runtime_error(fmt::format("{} is not a regular file", path.string()));
+    }
+    Platform::ReplaceFile(path, Rendering::Capture().EncodePng());
 }
 
 void Monkey(Player& player, Words& words, Json& results) {

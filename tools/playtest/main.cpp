@@ -31,6 +31,8 @@ struct PlaytestOptions {
 void LayOverSave(const std::string& path) {
     Json members = CommandLine::ReadJsonObject(path);
     try {
+        // As for the settings: a key that the record does not read is a mistake, not something to pass over.
+        const Platform::JsonFields::Strict strict;
         Platform::FromJson<GameData>(members);
     } catch (const Platform::JsonError& error) {
         throw UsageError(path + ": " + error.what());
