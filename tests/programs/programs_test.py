@@ -140,7 +140,7 @@ class CommandLine(ProgramTest):
                 self.assert_refused(self.run_program("tallowin", "--settings", first, "--settings", second), 2,
                                     f"{typo}: AppConfig: /logLevle: unknown key")
         # A patch that leaves the path alone leaves the first one's in force.
-        quiet = self.write("quiet.json", '{"AppConfig": {"logLevel": 3}}')
+        quiet = self.write("quiet.json", '{"ProjectConfig": {"tableFolder": "config/"}}')
         self.assert_refused(self.run_program("tallowin", "--settings", missing, "--settings", quiet), 2,
                             f"{missing}: {refused}")
 
@@ -192,11 +192,11 @@ class CommandLine(ProgramTest):
         (shots / "device").symlink_to("/dev/null")
         (shots / "old.png").write_bytes(b"old")
         kinds = {name: (shots / name).lstat().st_mode for name in ("folder", "fifo", "device")}
-        targets = ["folder", "folder/", "fifo", "device", "old.png", "new.png"]
-        commands = "until GamingPanel\n" + "".join(f"shot {shots / name}\n" for name in targets)
+        targets = ["folder", "folder/", "absent/", "fifo", "device", "old.png", "new.png"]
+        commands = "until GamingPanel\n" + "".join(f"shot {shots}/{name}\n" for name in targets)
         result = self.run_program("playtest", commands=commands)
         answers = [json.loads(line) for line in result.stdout.splitlines()[1:]]
-        self.assertEqual([answer["ok"] for answer in answers], [False, False, False, False, True, True], answers)
+        self.assertEqual([answer["ok"] for answer in answers], [False, False, False, False, False, True, True], answers)
         for answer, name in zip(answers, targets):
             if not answer["ok"]:
                 self.assertIn(f"{shots / name.rstrip('/')} is not a regular file", answer["error"])
