@@ -75,7 +75,8 @@ std::vector<StoredAssetTable> ShippedTables(const Platform::ZipArchive& package,
 }
 
 /// Every setting that names an asset or a folder of the package must find it there; without them the game has no
-/// configuration, no panels or no bundles, and would fail far from the cause.
+/// configuration, no panels or no bundles, and would fail far from the cause. `projectToolsFolder` is not one: it
+/// lies beside the sources, for the tools that build the package, and the game never reads it.
 void CheckProjectPaths() {
     ProjectPathConfig::Reset();
     if (!ProjectPathConfig::S()) return;
