@@ -66,6 +66,16 @@ TEST(JsonRecord, AnErrorSaysWhereAndWhy) {
     }
 }
 
+TEST(Json, ReadingKeepsTheOrderOfMembersAndTheLastValueOfARepeatedKey) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"z":1,"a":2,"m":3})", R"({"z":1,"a":2,"m":3})"},
+        {R"({"b":1,"a":2,"b":3})", R"({"b":3,"a":2})"},
+        {R"({"x":{"p":1},"y":[{"q":1,"q":[2]}],"x":{"r":2},"x":null})", R"({"x":null,"y":[{"q":[2]}]})"},
+        {R"({"k":1,"o":{"k":2,"k":3},"k":4})", R"({"k":4,"o":{"k":3}})"},
+    };
+    for (const auto& [text, read] : cases) EXPECT_EQ(Json::Parse(text).Dump(), read) << text;
+}
+
 TEST(Json, AMergePatchAddsReplacesAndRemoves) {
     Json value = Json::Parse(R"({"a":{"keep":1,"drop":2},"list":[1,2],"plain":3})");
     value.MergePatch(Json::Parse(R"({"a":{"drop":null,"add":4},"list":[9],"plain":{"x":null,"y":1}})"));
