@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <unordered_map>
 
 #include <fmt/core.h>
 #include <nlohmann/json.hpp>
@@ -46,8 +47,13 @@ public:
 private:
     Json& Insert(Json value) {
         if (m_Open.empty()) return root = std::move(value);
-        Json& parent = *m_Open.back();
-        return parent.isArray() ? parent.Add(std::move(value)) : parent.Set(m_Key, std::move(value));
+        Container& parent = m_Open.back();
+        if (parent.value->isArray()) return parent.value->Add(std::move(value));
+        // A key given again keeps its first place and takes the later value, as `Set` does.
+        auto& members = const_cast<Json::Object&>(parent.value->AsObject());
+        const auto [place, isNew] = parent.places.try_emplace(m_Key, members.size());
+        if (!isNew) return members[place->second].second = std::move(value);
+        return members.emplace_back(std::move(m_Key), std::move(value)).second;
     }
 
     bool Place(Json value) {
@@ -57,7 +63,8 @@ private:
 
     bool Open(Json container) {
         if (m_Open.size() == kMaxDepth) throw JsonError("the value is nested too deeply");
-        m_Open.push_back(&Insert(std::move(container)));
+        Json& opened = Insert(std::move(container));
+        m_Open.push_back({&opened, {}});
         return true;
     }
 
@@ -66,8 +73,14 @@ private:
         return true;
     }
 
+    /// A container being read, with the place of each of its keys so far, which keeps reading linear in its size.
+    struct Container {
+        Json* value;
+        std::unordered_map<std::string, std::size_t> places;
+    };
+
     /// Outermost first. Only the last one grows, so none of them moves.
-    std::vector<Json*> m_Open;
+    std::vector<Container> m_Open;
     std::string m_Key;
 };
 

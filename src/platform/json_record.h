@@ -26,7 +26,8 @@ template <class T>
 Json ToJson(const T& value);
 
 /// Reads over what `value` holds: a member that is missing or null keeps its value (null empties an optional or a
-/// pointer), and unknown members are ignored. Throws a `JsonError` that names the member which does not fit.
+/// pointer). A member that the record does not list is passed over, unless a `JsonFields::Strict` lives on this
+/// thread, which refuses it. Throws a `JsonError` that names the member which does not fit.
 template <class T>
 void FromJson(const Json& json, T& value);
 

@@ -66,6 +66,28 @@ TEST(JsonRecord, AnErrorSaysWhereAndWhy) {
     }
 }
 
+TEST(Json, ReadingKeepsTheOrderOfMembersAndTheLastValueOfARepeatedKey) {
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"z":1,"a":2,"m":3})", "{z:1,a:2,m:3}"},
+        {R"({"b":1,"a":2,"b":3})", "{b:3,a:2}"},
+        {R"({"x":{"p":1},"y":[{"q":1,"q":[2]}],"x":{"r":2},"x":null})", "{x:null,y:[{q:[2]}]}"},
+        {R"({"k":1,"o":{"k":2,"k":3},"k":4})", "{k:4,o:{k:3}}"},
+    };
+    // Member by member, since writing a value out would fold two members of one key into one.
+    const auto members = [](const auto& self, const Json& value) -> std::string {
+        std::string shape;
+        if (value.isObject()) {
+            for (const auto& [key, member] : value.AsObject())
+                shape += (shape.empty() ? "" : ",") + key + ":" + self(self, member);
+            return "{" + shape + "}";
+        }
+        if (!value.isArray()) return value.Dump();
+        for (const Json& item : value.AsArray()) shape += (shape.empty() ? "" : ",") + self(self, item);
+        return "[" + shape + "]";
+    };
+    for (const auto& [text, read] : cases) EXPECT_EQ(members(members, Json::Parse(text)), read) << text;
+}
+
 TEST(Json, AMergePatchAddsReplacesAndRemoves) {
     Json value = Json::Parse(R"({"a":{"keep":1,"drop":2},"list":[1,2],"plain":3})");
     value.MergePatch(Json::Parse(R"({"a":{"drop":null,"add":4},"list":[9],"plain":{"x":null,"y":1}})"));

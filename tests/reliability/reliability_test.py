@@ -110,8 +110,10 @@ class Monkey(GameTest):
             self.assertLessEqual(late, early * most, f"the {measure} do not level off")
 
     def test_a_broken_invariant_stops_it(self):
+        # A stock out of range in a save goes back to its first value as it loads, so no sitting starts from one.
         with self.sitting(save={"UseTurnCount": -1, "passDay": 0}) as game:
-            self.assertRaisesRegex(AssertionError, "UseTurnCount is -1", game.do, "monkey 1 1")
+            game.do("monkey 1 1")
+            self.assertEqual(game.record()["UseTurnCount"], 10)
         with self.sitting(save={"UseTurnCount": 0}) as game:
             self.assertRaisesRegex(AssertionError, "no way back", game.do, "pause", "monkey 0 1")
 

@@ -136,5 +136,29 @@ TEST_F(LocalRewardsTest, DamagedRecordsAreKeptAsideAndThePlayerStillHasAnAccount
     EXPECT_EQ(Platform::ReadFile(ledgerPath().string() + ".damaged"), R"({"accounts": 3)");
 }
 
+// A number beyond any double does not parse, so what is left to mend is below zero.
+TEST_F(LocalRewardsTest, StoredAmountsBelowZeroAreSetToZeroAndTheRestKept) {
+    Platform::ReplaceFile(ledgerPath(), R"({"currentUserId": "local-1", "accounts": [{"user": {"id": "local-1"},
+        "assets": {"stocks": [{"name": "金币", "amount": -5}, {"name": "现金", "amount": 7.5}]},
+        "missions": [{"taskId": "coins", "timesToday": -2, "timesInAll": 3}],
+        "sect": {"generated": 4, "reward": -1000000000}}]})");
+    for (const char* field : {"stock of 金币 of local-1 was -5", "count today of coins of local-1 was -2",
+                              "contribution in hand of local-1 was -1000000000"}) {
+        ExpectWarning(field);
+    }
+    const AssetStocks stocks =
+        Ask<AssetInfo>([](auto reply) { strategy().QueryAssetInfo(reply); }).result.value().stocks;
+    std::vector<std::pair<std::string, double>> held;
+    for (const AssetStock& stock : stocks) held.emplace_back(stock.name, stock.amount);
+    EXPECT_THAT(held, testing::UnorderedElementsAre(std::pair<std::string, double>{"金币", 0},
+                                                    std::pair<std::string, double>{"现金", 7.5}));
+    const auto progress = Ask<std::vector<MissionProgress>>([](auto reply) {
+                              strategy().QueryProgress({"coins"}, reply);
+                          }).result.value();
+    ASSERT_EQ(progress.size(), 1u);
+    EXPECT_EQ(progress[0].timesToday, 0);
+    EXPECT_EQ(progress[0].timesInAll, 3);
+}
+
 }  // namespace
 }  // namespace Sdk

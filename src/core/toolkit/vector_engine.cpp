@@ -1,6 +1,7 @@
 #include "core/toolkit/vector_engine.h"
 
 #include <algorithm>
+#include <ranges>
 
 namespace Dorvi {
 namespace {
@@ -32,7 +33,9 @@ void VectorEngine::AddSourceData(std::span<const Source> data) {
 }
 
 void VectorEngine::SortData(const VectorData& target) {
-    for (const Source& source : m_SourceDataList) source->SetVectorScore(SqrMagnitude(target, *source));
+    for (const Source& source : m_SourceDataList | std::views::reverse) {
+        source->SetVectorScore(SqrMagnitude(target, *source));
+    }
     std::stable_sort(m_SourceDataList.begin(), m_SourceDataList.end(),
                      [](const Source& a, const Source& b) { return VectorDataComparer(*a, *b) < 0; });
 }

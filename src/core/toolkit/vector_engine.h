@@ -53,7 +53,7 @@ public:
     void AddSourceData(Source data);
     void AddSourceData(std::span<const Source> data);
 
-    /// Scores every source against the target and orders them, nearest first.
+    /// Scores every source against the target, from the last added to the first, and orders them, nearest first.
     void SortData(const VectorData& target);
 
     /// The nearest source, or null when there is none.

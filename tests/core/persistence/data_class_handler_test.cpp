@@ -214,6 +214,8 @@ struct BadSave {
     /// Null leaves the content as it is.
     const char* keyText;
     const char* exception;
+    /// Whether the file could not be read at all, which the reader says besides the exception.
+    bool isUnreadable = true;
 };
 
 class BadSaveTest : public SaveTest, public testing::WithParamInterface<BadSave> {};
@@ -224,7 +226,7 @@ TEST_P(BadSaveTest, IsKeptAsideAndAFreshRecordTakesItsPlace) {
     ReplaceFile(Handler::dataFilePath(), content);
     ExpectException(bad.exception);
     ExpectWarning("is kept as");
-    m_Log.Allow("DeserializeJson Failed!");
+    if (bad.isUnreadable) ExpectWarning("DeserializeJson Failed!");
 
     Handler::Load();
     Handler::Save();
@@ -237,7 +239,7 @@ INSTANTIATE_TEST_SUITE_P(Save, BadSaveTest,
                                          BadSave{"NotBase64", "%%%", nullptr, "not Base64"},
                                          BadSave{"OtherKey", "{}", "another key", "another key"},
                                          BadSave{"WrongShape", R"({"coins": "many"})", "hello world", "/coins"},
-                                         BadSave{"Rejected", R"({"coins": -1})", "hello world", "in debt"}),
+                                         BadSave{"Rejected", R"({"coins": -1})", "hello world", "in debt", false}),
                          [](const auto& info) { return info.param.name; });
 
 }  // namespace

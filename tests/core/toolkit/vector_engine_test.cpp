@@ -44,6 +44,30 @@ TEST_F(VectorEngineTest, TheNearestComeFirst) {
     EXPECT_EQ(engine.GetData(-1), nullptr);
 }
 
+/// Notes the order in which the engine hands out scores.
+class ScoredInTurn final : public VectorData {
+public:
+    ScoredInTurn(std::vector<int>& turns, int id) : VectorData(3), m_Turns(turns), m_Id(id) {}
+
+protected:
+    float AdjustValue(float value) const override {
+        m_Turns.push_back(m_Id);
+        return value;
+    }
+
+private:
+    std::vector<int>& m_Turns;
+    int m_Id;
+};
+
+TEST_F(VectorEngineTest, SourcesAreScoredFromTheLastToTheFirst) {
+    std::vector<int> turns;
+    VectorEngine engine(3);
+    for (int id = 0; id < 4; ++id) engine.AddSourceData(std::make_shared<ScoredInTurn>(turns, id));
+    engine.SortData(VectorDataTester("Target", 1, 2, 3));
+    EXPECT_THAT(turns, testing::ElementsAre(3, 2, 1, 0));
+}
+
 TEST_F(VectorEngineTest, RatiosScoreAlongTheirCurves) {
     const std::pair<float, float> cases[] = {{0.5f, 0}, {0.9f, 90}, {1, 100}, {1.1f, 200}, {1.4f, 100}, {3, 100}};
     for (const auto& [ratio, score] : cases) EXPECT_NEAR(VectorEngine::CalculateSingleAxis(ratio, 1), score, 0.01);

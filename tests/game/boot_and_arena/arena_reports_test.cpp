@@ -1,7 +1,6 @@
 #include <fmt/core.h>
 
 #include "core/device/device_id.h"
-#include "game/define.h"
 #include "platform/preferences.h"
 #include "platform/time/clock.h"
 #include "support/game/arena_saves.h"
@@ -126,7 +125,7 @@ struct Entry {
 class EnterGameTest : public Testing::GameTest, public testing::WithParamInterface<Entry> {};
 
 TEST_P(EnterGameTest, TellsThePlayerTypeOnEveryStartAndTheTimeOfTheFirstOnly) {
-    if (GetParam().hasEnteredBefore) Platform::Preferences::SetInt(Define::IsFirstEnterGame_KEY, 999);
+    if (GetParam().hasEnteredBefore) Platform::Preferences::SetInt("IsFirstEnterGame", 999);
     Boot();
     const std::vector<Json> sent = Testing::Recorded("rangers", "enter_game");
     ASSERT_EQ(sent.size(), 1u);
@@ -134,7 +133,7 @@ TEST_P(EnterGameTest, TellsThePlayerTypeOnEveryStartAndTheTimeOfTheFirstOnly) {
     // Sent as the gameplay starts, which is the moment that the HUD opens.
     if (!GetParam().hasEnteredBefore) expected.Set("registertime", Platform::Clock::UtcNow().ToString());
     EXPECT_EQ(sent[0], expected);
-    EXPECT_EQ(Platform::Preferences::GetInt(Define::IsFirstEnterGame_KEY), 999);
+    EXPECT_EQ(Platform::Preferences::GetInt("IsFirstEnterGame"), 999);
 }
 
 INSTANTIATE_TEST_SUITE_P(, EnterGameTest,

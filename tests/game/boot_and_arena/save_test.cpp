@@ -1,10 +1,16 @@
+#include "core/persistence/serialize_helper.h"
+#include "game/boot_and_arena/save/player_info_mgr.h"
 #include "game/define.h"
 #include "game/uiid.h"
 #include "platform/preferences.h"
+#include "resources/settings/app_config.h"
 #include "support/game/game_test.h"
+#include "support/game/panel_lines.h"
 
 namespace Tallowin::Game {
 namespace {
+
+using Platform::Json;
 
 struct DayMark {
     const char* name;
@@ -44,6 +50,57 @@ TEST_P(BalanceTest, TheHudShowsTwoDecimalsAfterTheSeparatorOfTheLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(, BalanceTest, testing::Values(Balance{true, "12.50"}, Balance{false, "12,50"}),
                          [](const auto& info) { return info.param.isEnglish ? "English" : "Portuguese"; });
+
+class SavedStocksTest : public Testing::PanelLinesTest {
+protected:
+    /// Writes the save file as the game writes it, for the next start to read.
+    static void LayIn(std::string_view save) {
+        ASSERT_TRUE(Dorvi::AppConfig::S());  // Which holds the file's key.
+        ASSERT_TRUE(Dorvi::SerializeHelper::Detail::Write(PlayerInfoMgr::dataFilePath(), Json::Parse(save), true));
+    }
+};
+
+TEST_F(SavedStocksTest, AStockBelowItsLeastStartsAgainFromItsFirstValueAndTheRestIsKept) {
+    LayIn(R"({"passDay": 0, "DiamondCount": -100, "PaypalCount": "-1000000000.00", "ScoreCount": -5,
+        "UseAnyBallCount": -3, "UseSuckBallCount": 4, "TreasureBoxCount": -1, "UseTurnCount": -2, "maxLevel": 0,
+        "DailyCheckInCount": -1, "DailyChekInRedeemedCount": 2, "Merge2048Count": 6, "phoneList": [2, -1],
+        "CashWithDrawData": {"TaskDay": 1, "GettedIndex": -1, "AchieveCount": 3},
+        "OwedRewards": [{"type": 1, "count": "-50"}, {"type": 0, "count": "nan"}, {"type": 1, "count": "25"}]})");
+    const char* const damaged[] = {"DiamondCount -100",
+                                   "balance \"-1000000000.00\"",
+                                   "ScoreCount -5",
+                                   "UseAnyBallCount -3",
+                                   "TreasureBoxCount -1",
+                                   "UseTurnCount -2",
+                                   "maxLevel 0",
+                                   "DailyCheckInCount -1",
+                                   "phoneList/1 -1",
+                                   "CashWithDrawData/GettedIndex -1",
+                                   "owed reward of \"-50\"",
+                                   "owed reward of \"nan\""};
+    for (const char* field : damaged) ExpectWarning(field);
+    Boot();
+    EXPECT_EQ(m_Log.Count("The saved "), std::ssize(damaged));
+
+    const GameData& save = *PlayerInfoMgr::data();
+    EXPECT_EQ(save.PaypalCount, "0");
+    EXPECT_EQ(save.DiamondCount, 25);  // The one owed reward that holds a stock is paid.
+    EXPECT_EQ(save.ScoreCount, 0);
+    EXPECT_EQ(save.maxLevel, 1);
+    EXPECT_EQ(save.DailyCheckInCount, 0);
+    EXPECT_THAT(std::vector(save.phoneList.begin(), save.phoneList.begin() + 2), testing::ElementsAre(2, 0));
+    EXPECT_EQ(save.CashWithDrawData.GettedIndex, 0);
+    EXPECT_EQ(save.CashWithDrawData.AchieveCount, 3);
+    EXPECT_EQ(save.DailyChekInRedeemedCount, 2);
+    EXPECT_EQ(save.Merge2048Count, 6);
+    EXPECT_TRUE(save.OwedRewards.empty());
+    ExpectLines("GamingPanel", {{"bg/Top/Diamond/Label", "25"},
+                                {"bg/Tools/AnyBallBtn/Badge/Label", "1"},
+                                {"bg/Tools/MagnetBtn/Badge/Label", "4"},
+                                {"bg/Bottom/Bg/WheelBtn/Badge/Label", "10"},
+                                {"bg/Bottom/Bg/GiftBoxBtn/Badge/Label", "20"}});
+    EXPECT_EQ(TextOf(UIID::GamingPanel, "m_PaypalTex"), "0.00");
+}
 
 }  // namespace
 }  // namespace Tallowin::Game

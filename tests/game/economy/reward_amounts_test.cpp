@@ -471,8 +471,9 @@ TEST_F(RewardAmountsTest, TheCardsWaitFourSecondsAndForTheOtherRewardPopups) {
 }
 
 TEST_F(RewardAmountsTest, AmountsTravelAsFloatsAndProgressAsAnIntegerBesideTheDevicesId) {
+    // Three changes of the balance put the cash popup behind an ad, which it announces as it opens.
     BootWithoutRemoteValues(R"({"passDay": 0, "ScoreCount": 345, "maxLevel": 1, "FirstMergeReward": 0,
-        "lstBall": [{"level": 1, "posVec": "-0.2,-3.3,0", "rotVec": "0,0,0"},
+        "GetPaypalCount": 3, "lstBall": [{"level": 1, "posVec": "-0.2,-3.3,0", "rotVec": "0,0,0"},
                     {"level": 1, "posVec": "0.2,-3.3,0", "rotVec": "0,0,0"}]})");
     Do("until PopPaypalRewardPanel 15");
     const Json entry = Last("enter_game");
@@ -482,12 +483,15 @@ TEST_F(RewardAmountsTest, AmountsTravelAsFloatsAndProgressAsAnIntegerBesideTheDe
     const Json progress = Last("game_process");
     EXPECT_EQ(progress["item_type"].AsString(), "newcreation_2");
     EXPECT_TRUE(progress["value"].isInteger()) << progress.Dump();
-    for (const char* event : {"w_adscene_show", "w_tool_acquired"}) {
+    // The cash popup's offer, and the 100 diamonds that the merge gave this paid-install player.
+    const std::pair<const char*, std::vector<const char*>> amounts[] = {{"w_adscene_show", {"reward"}},
+                                                                        {"w_tool_acquired", {"value", "amount"}}};
+    for (const auto& [event, members] : amounts) {
         const Json sent = Last(event);
-        for (const char* member : {"reward", "value", "amount"}) {
-            if (sent.Contains(member)) {
-                EXPECT_FALSE(sent[member].isInteger()) << event << " " << sent.Dump();
-            }
+        for (const char* member : members) {
+            SCOPED_TRACE(std::string(event) + " " + member + " of " + sent.Dump());
+            ASSERT_TRUE(sent.Contains(member));
+            EXPECT_TRUE(sent[member].isNumber() && !sent[member].isInteger());
         }
     }
 }

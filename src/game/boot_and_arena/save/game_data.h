@@ -207,6 +207,9 @@ private:
     /// Makes `userPrizeCupData` the entry that the list holds, or a new one when there is none at all.
     void RetakePlayerEntry();
     void Repair();
+    /// Every stock, count, day, balance and owed reward that a save holds out of range goes back to its first value,
+    /// with a warning; the rest of the record is kept.
+    void RepairStocks();
     void ResetDailyData();
     void ResetDailyParams();
     void AddAndAnnounce(int& field, int delta, EventID event);

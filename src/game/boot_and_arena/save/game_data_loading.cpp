@@ -2,7 +2,11 @@
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
+#include <fmt/core.h>
+
+#include "core/base/enum_name.h"
 #include "core/base/log.h"
 #include "core/time/time_extensions.h"
 #include "game/boot_and_arena/save/game_data.h"
@@ -21,6 +25,71 @@ namespace Clock = Platform::Clock;
 constexpr std::string_view kDatePattern = "yyyy-MM-dd";
 /// Beyond this a stored day count is damage rather than history.
 constexpr int kMostDays = 36500;
+
+/// A stock, count or day of a record, and the least value that it can hold.
+template <class Record>
+struct Count {
+    std::string_view key;
+    int Record::*field;
+    int least = 0;
+};
+
+constexpr Count<GameData> kCounts[] = {
+    {"playedDays", &GameData::playedDays},
+    {"passDay", &GameData::passDay, -1},
+    {"maxLevel", &GameData::maxLevel, 1},
+    {"ScoreCount", &GameData::ScoreCount},
+    {"Merge2048Count", &GameData::Merge2048Count},
+    {"UseAnyBallCount", &GameData::UseAnyBallCount},
+    {"UseSuckBallCount", &GameData::UseSuckBallCount},
+    {"UseAnyOrSuckTotalCount", &GameData::UseAnyOrSuckTotalCount},
+    {"DiamondCount", &GameData::DiamondCount},
+    {"GetPaypalCount", &GameData::GetPaypalCount},
+    {"WithdrawTargetCount", &GameData::WithdrawTargetCount},
+    {"FirstMergeReward", &GameData::FirstMergeReward},
+    {"cardRewardBsse", &GameData::cardRewardBsse},
+    {"TreasureBoxCount", &GameData::TreasureBoxCount},
+    {"UseTurnCount", &GameData::UseTurnCount},
+    {"totalAdCount", &GameData::totalAdCount},
+    {"IpuCount", &GameData::IpuCount, 1},
+    {"GuaGuaADCount", &GameData::GuaGuaADCount},
+    {"DailyWatchADCount", &GameData::DailyWatchADCount},
+    {"DailyCheckInCount", &GameData::DailyCheckInCount},
+    {"DailyChekInRedeemedCount", &GameData::DailyChekInRedeemedCount},
+    {"progressPhone", &GameData::progressPhone},
+    {"ClickPhoneCount", &GameData::ClickPhoneCount},
+    {"WatchADGettingReward", &GameData::WatchADGettingReward},
+    {"OrderAmount", &GameData::OrderAmount},
+    {"IsGettedOrder", &GameData::IsGettedOrder},
+};
+
+constexpr Count<CashWithDrawData> kDayCounts[] = {
+    {"CashWithDrawData/TaskDay", &CashWithDrawData::TaskDay, -1},
+    {"CashWithDrawData/GettedIndex", &CashWithDrawData::GettedIndex},
+    {"CashWithDrawData/AchieveCount", &CashWithDrawData::AchieveCount},
+    {"CashWithDrawData/GettingBigCount", &CashWithDrawData::GettingBigCount},
+};
+
+void Warn(std::string_view key, std::string_view saved, std::string_view first) {
+    Log::w("The saved {0} {1} is out of range and is set to {2}", key, saved, first);
+}
+
+/// Sets each count that a save holds below its least back to its value in a new record.
+template <class Record, std::size_t N>
+void RepairCounts(Record& record, const Record& fresh, const Count<Record> (&counts)[N]) {
+    for (const Count<Record>& count : counts) {
+        int& value = record.*count.field;
+        if (value >= count.least) continue;
+        Warn(count.key, std::to_string(value), std::to_string(fresh.*count.field));
+        value = fresh.*count.field;
+    }
+}
+
+/// A number of the save that must be finite and not negative.
+bool IsStock(std::string_view text) {
+    const std::optional<float> value = Platform::ParseFloat(text);
+    return value && *value >= 0;
+}
 
 }  // namespace
 
@@ -79,13 +148,32 @@ void GameData::Repair() {
         passDay = std::clamp(passDay, -1, kMostDays);
         strFirstStartTime = Clock::Now().AddDays(-std::max(passDay, 0)).ToString(kDatePattern);
     }
-    if (!Platform::ParseFloat(PaypalCount)) {
-        Log::w("The saved balance \"{0}\" is unreadable and is set to zero", PaypalCount);
-        PaypalCount = "0";
-    }
+    RepairStocks();
     if (std::ssize(phoneList) < Define::DEFAULT_PICTURE_NUM) phoneList.resize(Define::DEFAULT_PICTURE_NUM);
     std::erase(listVirtualUserDatas, nullptr);
     std::erase_if(PhoneTenTiemsList, [](int place) { return place < 0 || place >= Define::DEFAULT_PICTURE_NUM; });
+}
+
+void GameData::RepairStocks() {
+    const GameData fresh;
+    RepairCounts(*this, fresh, kCounts);
+    RepairCounts(CashWithDrawData, fresh.CashWithDrawData, kDayCounts);
+    for (std::size_t place = 0; place < phoneList.size(); ++place) {
+        if (phoneList[place] >= 0) continue;
+        Warn(fmt::format("phoneList/{}", place), std::to_string(phoneList[place]), "0");
+        phoneList[place] = 0;
+    }
+    if (!IsStock(PaypalCount)) {
+        Warn("balance", fmt::format("\"{}\"", PaypalCount), fresh.PaypalCount);
+        PaypalCount = fresh.PaypalCount;
+    }
+    // An owed reward whose amount is no stock would pay it all the same: it goes, and the rest stay owed.
+    std::erase_if(OwedRewards, [](const EarnedReward& owed) {
+        const bool isAmount = owed.type == RewardType::Cash || owed.type == RewardType::Diamond;
+        if (!isAmount || IsStock(owed.count)) return false;
+        Log::w("The saved owed reward of \"{0}\" {1} is out of range and is dropped", owed.count, EnumName(owed.type));
+        return true;
+    });
 }
 
 void GameData::ResetDailyData() {

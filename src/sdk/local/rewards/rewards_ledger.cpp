@@ -1,10 +1,26 @@
 #include "sdk/local/rewards/rewards_ledger.h"
 
+#include <cmath>
+
+#include <fmt/core.h>
+
+#include "platform/console.h"
 #include "platform/find.h"
 #include "platform/json_record.h"
 #include "sdk/local/rewards/refusal.h"
 
 namespace Sdk {
+namespace {
+
+template <class Number>
+void Mend(const std::string& userId, std::string_view name, Number& value) {
+    if (std::isfinite(static_cast<double>(value)) && value >= 0) return;
+    Platform::Console::Warning(
+        fmt::format("The rewards service's {} of {} was {} and is set to 0", name, userId, static_cast<double>(value)));
+    value = 0;
+}
+
+}  // namespace
 
 void SectMembership::MapJson(Platform::JsonFields& fields) {
     fields("inviterId", inviterId)("generated", generated)("unclaimed", unclaimed)("reward", reward);
@@ -32,6 +48,29 @@ void RewardsAccount::Take(const std::string& assetName, double amount) {
 
 void RewardsLedger::MapJson(Platform::JsonFields& fields) {
     fields("currentUserId", currentUserId)("accounts", accounts)("chats", chats);
+}
+
+void RewardsLedger::MendStocks() {
+    for (RewardsAccount& account : accounts) {
+        const std::string& user = account.user.id;
+        for (AssetStock& stock : account.assets.stocks) Mend(user, "stock of " + stock.name, stock.amount);
+        for (WithdrawRecord& record : account.assets.withdrawRecords) {
+            Mend(user, "withdrawal of " + record.taskId, record.rewardAmount);
+        }
+        for (MissionProgress& mission : account.missions) {
+            Mend(user, "count today of " + mission.taskId, mission.timesToday);
+            Mend(user, "count of " + mission.taskId, mission.timesInAll);
+        }
+        for (PiggyBank& bank : account.piggyBanks)
+            Mend(user, "piggy bank " + std::to_string(bank.id), bank.prizeAmount);
+        SectMembership& sect = account.sect;
+        Mend(user, "generated contribution", sect.generated);
+        Mend(user, "unclaimed contribution", sect.unclaimed);
+        Mend(user, "contribution in hand", sect.reward);
+        for (auto& [day, collected] : sect.collectedByDay) Mend(user, "contribution collected on " + day, collected);
+        for (InviteAward& award : sect.claimedAwards) Mend(user, "claimed award", award.awardAmount);
+        for (RedPacketRecord& packet : sect.redPackets) Mend(user, "red packet", packet.amount);
+    }
 }
 
 RewardsAccount* RewardsLedger::Find(std::string_view userId) {

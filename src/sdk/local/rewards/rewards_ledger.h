@@ -50,6 +50,10 @@ struct RewardsAccount {
 struct RewardsLedger {
     void MapJson(Platform::JsonFields& fields);
 
+    /// Sets every amount and count that the stored records hold negative or not finite back to 0, with a warning
+    /// for each, and keeps the rest.
+    void MendStocks();
+
     RewardsAccount* Find(std::string_view userId);
     /// The account of `currentUserId`; refuses when there is none.
     RewardsAccount& Current();

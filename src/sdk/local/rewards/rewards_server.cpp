@@ -28,7 +28,9 @@ std::optional<RewardsLedger> LoadLedger() {
     const std::optional<std::string> text = Platform::ReadFile(LedgerPath());
     if (!text) return RewardsLedger();
     try {
-        return Platform::FromJson<RewardsLedger>(Platform::Json::Parse(*text));
+        RewardsLedger ledger = Platform::FromJson<RewardsLedger>(Platform::Json::Parse(*text));
+        ledger.MendStocks();
+        return ledger;
     } catch (const Platform::JsonError& error) {
         Platform::Console::Warning(fmt::format("The rewards service's records are damaged ({}) and were kept as {}",
                                                error.what(), Platform::KeepAside(LedgerPath()).string()));
