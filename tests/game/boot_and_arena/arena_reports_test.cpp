@@ -6,6 +6,8 @@
 #include "game/define.h"
 #include "platform/preferences.h"
 #include "platform/time/clock.h"
+#include "sdk/attribution/attribution.h"
+#include "services/attribution/device_identity.h"
 #include "support/game/arena_saves.h"
 #include "support/game/game_test.h"
 #include "support/sdk/journal_reader.h"
@@ -150,6 +152,70 @@ INSTANTIATE_TEST_SUITE_P(
              kOrganic,
              {{"wait 2", {ToAll(R"(Merge2048Count {"label":3})")}}}}),
     [](const auto& info) { return info.param.name; });
+
+class StartUpReportsTest : public Testing::GameTest {};
+
+// A first start of a paid install: the services start in their order once the permission is answered, the ads
+// count their interfaces before the first adapters that wait for their own SDK are up, the attribution arrives, and
+// the launch is told 15 seconds on. Each return to the game is told again, every time.
+TEST_F(StartUpReportsTest, AFirstStartSendsItsWholeFlowInOrderAndEachReturnItsOwn) {
+    Boot();
+    const std::string enteredAt = Platform::Clock::UtcNow().ToString();
+    Do("wait 16");
+    const std::string ids = fmt::format(R"("appsflyer_device_id":"{}"}})", Sdk::Attribution::S()->deviceId());
+    const std::string openId = fmt::format(R"("openudid":"{}"}})", DeviceID::GetOpenUdid());
+    const std::string early = "talkingData+rangers+gameanalysis";
+    EXPECT_EQ(
+        Testing::FlowSince(0),
+        (std::vector<std::string>{
+            R"(appsflyer+talkingData start {"appId":"org.example.tallowin","debug":false,"collectImei":true,)"
+            R"("collectAndroidId":true,"minSecondsBetweenSessions":2})",
+            R"(talkingData report_exceptions {})",
+            R"(tenjinData connect {"deeplink":""})",
+            R"(rangers+embed+gameanalysis start {"appId":"local","channel":"googleplay","abTesting":true,)"
+            R"("playTracking":true,"autoStart":true})",
+            R"(crash_reporter start {"appId":"local"})",
+            R"(notifications channel {"id":"001_","name":"GP","description":"Generic notifications","importance":4})",
+            R"(rewards init {"testMode":false,"platformId":"","appId":"local"})",
+            R"(mediation init {"appId":"local","consent":true,"log":true})",
+            early + R"( IPU_RewardVideo {"label":"INIT_0"})",
+            early + R"( IPU_Interstitial {"label":"INIT_0"})",
+            early + R"( IPU_MixView {"label":"INIT_0"})",
+            // The seconds since the start at the answer: three frames, added up as they went.
+            R"(talkingData+rangers+embed+gameanalysis g_attribute_get_time {"label":"0.0500001"})",
+            R"(talkingData+rangers+embed+gameanalysis AppsFlyerAttribute {"label":"non-organic"})",
+            R"(talkingData+rangers+embed+gameanalysis AFAttribute_MediaSource {"label":"uncatched"})",
+            "firebase user_property {" + ids,
+            "firebase user_property {" + openId,
+            R"(facebook activate_app {})",
+            R"(firebase start {})",
+            "firebase user_property {" + ids,
+            "firebase user_property {" + openId,
+            R"(remote_config fetch {"cacheSeconds":0})",
+            R"(push token_registration {"enabled":false})",
+            R"(push subscribe {"topic":"2026-3-1"})",
+            R"(mediation load {"unit":"house-inter-high","format":"Interstitial"})",
+            R"(mediation load {"unit":"house-reward-high","format":"RewardedVideo"})",
+            R"(mediation load {"unit":"house-mix-view","format":"MixView"})",
+            ToAll(fmt::format(R"(enter_game {{"item_id":"InOrganic","udid":"{}","registertime":"{}"}})",
+                              DeviceID::Get(), enteredAt)),
+            R"(rewards register_visitor {})",
+            ToAll(R"(ABRewardTest {"label":"abkey2"})"),
+            R"(appsflyer+embed user {"id":"local-1"})",
+            ToAll(R"(w_log_in {"type":"visitor","description":"","result":"1"})"),
+            ToAll(R"(AppStart {"label":"coldLa"})"),
+            ToAll(R"(Retain {"label":"0"})"),
+            ToAll(R"(RetainDaily {"label":"Retain_0_0"})"),
+        }));
+    for (int time = 1; time <= 2; ++time) {
+        SCOPED_TRACE(time);
+        const std::size_t mark = Testing::JournalMark();
+        Do("pause\nwait 1\nresume\nwait 1");
+        EXPECT_EQ(Testing::FlowSince(mark),
+                  (std::vector<std::string>{R"(facebook activate_app {})", ToAll(R"(AppStart {"label":"hotLa"})"),
+                                            R"(tenjinData connect {"deeplink":""})"}));
+    }
+}
 
 struct Entry {
     const char* name;
