@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "core/device/device_id.h"
-#include "game/define.h"
 #include "platform/preferences.h"
 #include "platform/time/clock.h"
 #include "sdk/attribution/attribution.h"
@@ -225,7 +224,9 @@ struct Entry {
 class EnterGameTest : public Testing::GameTest, public testing::WithParamInterface<Entry> {};
 
 TEST_P(EnterGameTest, TellsThePlayerTypeOnEveryStartAndTheTimeOfTheFirstOnly) {
-    if (GetParam().hasEnteredBefore) Platform::Preferences::SetInt(Define::IsFirstEnterGame_KEY, 999);
+    // The key under which an install remembers its first entry.
+    constexpr const char* kEntered = "IsFirstEnterGame";
+    if (GetParam().hasEnteredBefore) Platform::Preferences::SetInt(kEntered, 999);
     Boot();
     const std::vector<Json> sent = Testing::Recorded("rangers", "enter_game");
     ASSERT_EQ(sent.size(), 1u);
@@ -233,7 +234,7 @@ TEST_P(EnterGameTest, TellsThePlayerTypeOnEveryStartAndTheTimeOfTheFirstOnly) {
     // Sent as the gameplay starts, which is the moment that the HUD opens.
     if (!GetParam().hasEnteredBefore) expected.Set("registertime", Platform::Clock::UtcNow().ToString());
     EXPECT_EQ(sent[0], expected);
-    EXPECT_EQ(Platform::Preferences::GetInt(Define::IsFirstEnterGame_KEY), 999);
+    EXPECT_EQ(Platform::Preferences::GetInt(kEntered), 999);
 }
 
 INSTANTIATE_TEST_SUITE_P(, EnterGameTest,
