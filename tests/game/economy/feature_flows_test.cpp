@@ -68,7 +68,21 @@ Rows VideoRewarded(std::string_view tag = "") {
             ToAllButEmbed(R"(Impression_Video {"label":"zasdk"})")};
 }
 
+/// A tool out of stock, won by a whole video; the first video of a run has the next unit loaded behind it.
+Rows ToolWonByAd(std::string_view scene, std::string_view tool, bool loadsTheNextUnit);
+
 const std::string kLowerVideoLoads = R"(mediation load {"unit":"house-reward-low","format":"RewardedVideo"})";
+
+Rows ToolWonByAd(std::string_view scene, std::string_view tool, bool loadsTheNextUnit) {
+    Rows rows = Rows{ToAll(fmt::format(R"(w_adreward_click {{"item_id":"{}","reward":0.0}})", scene))} +
+                VideoAsked("") + VideoShown();
+    if (loadsTheNextUnit) rows.push_back(kLowerVideoLoads);
+    return rows + VideoRewarded() +
+           Rows{ToAll(fmt::format(R"(w_ad_reward {{"item_id":"{}","reward":0.0}})", scene)),
+                ToAll(fmt::format(R"(w_tool_acquired {{"item_type":"{}","value":1.0,"amount":0.0,"source":"game"}})",
+                                  tool)),
+                ToAll(R"(c_ads_reward_succeed {"label":""})")};
+}
 
 /// The bottom banner of a popup, from its load to its impression, and its hiding.
 const Rows kBannerShows = {
@@ -255,7 +269,24 @@ INSTANTIATE_TEST_SUITE_P(
                   ToAll(R"(w_tool_acquired {"item_type":"Cash","value":20.0,"amount":20.0,"source":"Merge_double"})")} +
                   kBannerShows + Rows{kMission}},
              {"tap PopRewardPanel m_OKBtn\nwait 1.2", kBannerShown + Rows{kBannerHides}}},
-            "PaypalCount"}),
+            "PaypalCount"},
+        // An order is paid for from the balance as it is made, waits for its ads, and is told once confirmed.
+        Flow{"CashOrder",
+             R"({"PaypalCount": "1600.00", "AbRewardType": 0, "AbWithDrawType": 0, "UseAnyBallCount": 0,
+                 "UseSuckBallCount": 0})",
+             R"({"LocalServices": {"keyValues": {"reward_config": {"WithDrawADCount": "2"}}}})",
+             {{"tap GamingPanel m_PaypalBtn\nuntil PaypalPanel", {}},
+              {"tap PaypalPanel m_Tiers.1.button\nuntil LastStepPanel",
+               {ToAll(R"(w_tool_used {"item_type":"cash","value":1000.0,"source":"withdraw1000"})")}},
+              {"tap LastStepPanel m_BtnClose\nuntil-closed LastStepPanel\ntap PaypalPanel m_BtnClose\nwait 1", {}},
+              {"tap GamingPanel m_AnyBallBtn\nad finish\nwait 1\ntap GamingPanel m_SuckBallBtn\nad finish\nwait 1",
+               ToolWonByAd("Universalball", "AnyBall", true) + ToolWonByAd("Magnet", "magnet", false)},
+              {"tap GamingPanel m_PaypalBtn\nuntil PaypalPanel\ntap PaypalPanel m_Tiers.0.button\nuntil RealNamePanel",
+               {}},
+              {"tap RealNamePanel m_FirstInput\ntype ana\ntap RealNamePanel m_SecondInput\ntype ana\n"
+               "tap RealNamePanel m_RedeemBtn\nuntil GetOrderPanel",
+               {ToAll(R"(CreateOrder {"label":"1000"})")}},
+              {"tap GetOrderPanel m_OKBtn\nuntil-closed GetOrderPanel\nwait 1", {}}}}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
