@@ -96,6 +96,18 @@ const std::string kBannerHides = R"(mediation hide {"unit":"house-banner-high"})
 /// The first reward popup of an install asks the rewards service for its mission.
 const std::string kMission = R"(rewards do_mission {"strategyId":0,"taskId":"drawp","amount":10.0})";
 
+/// Two balls that merge into a new level, which brings a cash offer, with a balance changed three times before.
+const char* const kOfferNeedsAnAd =
+    R"({"PaypalCount": "100.00", "GetPaypalCount": 3, "FirstMergeReward": 0, "maxLevel": 1, "passDay": 0,
+                 "lstBall": [{"level": 1, "posVec": "0,-3.4,0", "rotVec": "0,0,0"},
+                             {"level": 1, "posVec": "0,-2.6,0", "rotVec": "0,0,0"}]})";
+
+/// The new level of a paid install, its diamonds, and the offer that says that its doubled amount takes an ad.
+const Rows kNewLevelOffers = {
+    ToAll(R"(game_process {"item_type":"newcreation_2","value":0})"),
+    ToAll(R"(w_tool_acquired {"item_type":"Diamond","value":100.0,"amount":100.0,"source":"Merge"})"),
+    ToAll(R"(w_adscene_show {"item_id":"Merge","reward":20.0})")};
+
 struct Step {
     const char* commands;
     /// All that goes out during these commands, in order: "RECEIVERS EVENT PARAMS". "{paid}" stands for what the
@@ -286,7 +298,45 @@ INSTANTIATE_TEST_SUITE_P(
               {"tap RealNamePanel m_FirstInput\ntype ana\ntap RealNamePanel m_SecondInput\ntype ana\n"
                "tap RealNamePanel m_RedeemBtn\nuntil GetOrderPanel",
                {ToAll(R"(CreateOrder {"label":"1000"})")}},
-              {"tap GetOrderPanel m_OKBtn\nuntil-closed GetOrderPanel\nwait 1", {}}}}),
+              {"tap GetOrderPanel m_OKBtn\nuntil-closed GetOrderPanel\nwait 1", {}}}},
+        // From the fourth balance change a cash offer needs an ad for its doubled amount, which all three steps of
+        // the ad tell.
+        Flow{"CashOfferByAd",
+             kOfferNeedsAnAd,
+             "{}",
+             {{"until PopPaypalRewardPanel 15\nwait 2", kNewLevelOffers},
+              {"tap PopPaypalRewardPanel m_DoubleRewardBtn\nwait 0.5",
+               Rows{ToAll(R"(w_adreward_click {"item_id":"Merge","reward":{paid}})")} + VideoAsked("") + VideoShown() +
+                   Rows{kLowerVideoLoads}},
+              {"ad finish\nuntil PopRewardPanel",
+               VideoRewarded() +
+                   Rows{ToAll(R"(w_ad_reward {"item_id":"Merge","reward":{paid}})"),
+                        ToAll(R"(w_tool_acquired {"item_type":"Cash","value":{paid},"amount":{balance},)"
+                              R"("source":"Merge_double"})"),
+                        ToAll(R"(c_ads_reward_succeed {"label":""})")} +
+                   kBannerShows + Rows{kMission}},
+              {"tap PopRewardPanel m_OKBtn\nwait 2", kBannerShown + Rows{kBannerHides}}},
+             "PaypalCount",
+             100},
+        // Declined, it pays the half at once and tells it under the offer's own name; an interstitial follows only
+        // when the draw passes the chance, which here it always does, though none may show this early.
+        Flow{"CashOfferDeclined",
+             kOfferNeedsAnAd,
+             "{}",
+             {{"until PopPaypalRewardPanel 15\nwait 2", kNewLevelOffers},
+              {"tap PopPaypalRewardPanel m_NoDoubleRewardBtn\nwait 2",
+               {ToAll(R"(w_tool_acquired {"item_type":"Merge","value":{paid},"amount":{balance},"source":"Merge"})")}}},
+             "PaypalCount",
+             100},
+        Flow{"CashOfferDeclinedBeforeAnInterstitial",
+             kOfferNeedsAnAd,
+             R"({"LocalServices": {"keyValues": {"reward_config": {"interADPro": "-1"}}}})",
+             {{"until PopPaypalRewardPanel 15\nwait 2", kNewLevelOffers},
+              {"tap PopPaypalRewardPanel m_NoDoubleRewardBtn\nwait 2",
+               {ToAll(R"(w_tool_acquired {"item_type":"Merge","value":{paid},"amount":{balance},"source":"Merge"})"),
+                ToAll(R"(c_ads_inter_cilck {"label":"PopPaypalRewardPanel"})")}}},
+             "PaypalCount",
+             100}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
