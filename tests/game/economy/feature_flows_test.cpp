@@ -123,6 +123,8 @@ struct Flow {
     /// The save record's field of the balance that the flow pays into, and that balance before it pays.
     const char* balance = "DiamondCount";
     double before = 0;
+    /// An error that the flow logs on its way.
+    const char* error = nullptr;
 };
 
 double BalanceOf(const Json& value) {
@@ -133,6 +135,7 @@ class FeatureFlowsTest : public Testing::GameTest, public testing::WithParamInte
 
 TEST_P(FeatureFlowsTest, EachStepSendsItsWholeFlowInOrder) {
     const Flow& flow = GetParam();
+    if (flow.error) ExpectError(flow.error);
     Boot(flow.save, flow.settings);
     // The visitor's sign-in to the rewards service, which is the start-up's own.
     Do("wait 0.1");
@@ -336,7 +339,43 @@ INSTANTIATE_TEST_SUITE_P(
                {ToAll(R"(w_tool_acquired {"item_type":"Merge","value":{paid},"amount":{balance},"source":"Merge"})"),
                 ToAll(R"(c_ads_inter_cilck {"label":"PopPaypalRewardPanel"})")}}},
              "PaypalCount",
-             100}),
+             100},
+        // The wallet route: its panel tells the step's progress each time it opens; a cancelled binding and a
+        // made one are told, the wheel's spin asks for no ad, and the draw goes to the rewards service and is told.
+        Flow{"Wallet",
+             R"({"UseAnyBallCount": 0})",
+             R"({"LocalServices": {"keyValues": {"embed_ab_params": [
+                 {"abdes": "PaypalRewardBaseAB", "variant": [{"variant_name": "abkeyF", "ratio": 1}]}]}}})",
+             {{"wait 15",
+               {ToAll(R"(AppStart {"label":"coldLa"})"), ToAll(R"(Retain {"label":"0"})"),
+                ToAll(R"(RetainDaily {"label":"Retain_0_0"})")}},
+              {"tap GamingPanel m_PicpayBtn\nuntil TaskWithDrawPanel",
+               {ToAllButGameAnalysis(R"(OpenWithdrawPanel {"rate_small_0":"AD_0"})")}},
+              {"tap TaskWithDrawPanel m_SmallItem.m_Btn\nwait 0.5\ntap TaskWithDrawPanel m_BtnClose\nwait 0.5", {}},
+              {"tap GamingPanel m_AnyBallBtn\nad finish\nwait 1\nuntil MyGuidePanel",
+               ToolWonByAd("Universalball", "AnyBall", true)},
+              {"tap GamingPanel m_PicpayBtn\nuntil TaskWithDrawPanel",
+               {ToAllButGameAnalysis(R"(OpenWithdrawPanel {"rate_small_0":"AD_1"})")}},
+              {"tap TaskWithDrawPanel m_SmallItem.m_Btn\nuntil BRWalletAuthActivity\n"
+               "tap BRWalletAuthActivity m_CancelBtn\nuntil-closed BRWalletAuthActivity",
+               {ToAll(R"(w_sign_up {"type":"BindWallet","result":"0","description":"-1: cancelled"})")}},
+              {"tap TaskWithDrawPanel m_SmallItem.m_Btn\nuntil BRWalletAuthActivity\n"
+               "tap BRWalletAuthActivity m_BindBtn\nuntil-closed BRWalletAuthActivity",
+               {R"(rewards bind_wallet {"type":"ps","walletInfo":""})", R"(rewards get_user_info {})",
+                ToAll(R"(w_sign_up {"type":"BindWallet","result":"1","description":""})")}},
+              {"tap TaskWithDrawPanel m_SmallItem.m_Btn\nuntil TaskDrawTurntablePanel", kBannerShows},
+              {"tap TaskDrawTurntablePanel m_SpinBtn\ntap TaskDrawTurntablePanel m_SpinBtn\nuntil PopTaskDrawPanel",
+               Rows{ToAll(R"(w_adreward_click {"item_id":"Jackpot","reward":0.0})")} + kBannerShown +
+                   Rows{kBannerHides, ToAll(R"(WithDrawJackpot {"null":"null"})")}},
+              {"tap PopTaskDrawPanel m_OkBtn\nuntil TaskDrawOrderPanel",
+               {R"(rewards global_withdraw {"taskId":"dailydraw","payeeAccount":"local-1","walletChannel":"PS_W",)"
+                R"("payeeName":"local-1","payeeFirstName":"","payeeMiddleName":"","payeeLastName":"",)"
+                R"("extendedInfo":"","payRemark":""})",
+                ToAll(R"(w_withdraw {"item_id":"dailydraw_1","value":"10"})"),
+                ToAllButGameAnalysis(R"(OpenWithdrawPanel {"rate_small_0":"AD_1"})")}}},
+             "PaypalCount",
+             0,
+             "绑定失败回调"}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
