@@ -109,11 +109,25 @@ const Rows kNewLevelOffers = {
     ToAll(R"(w_adscene_show {"item_id":"Merge","reward":20.0})")};
 
 struct Step {
-    const char* commands;
+    std::string commands;
     /// All that goes out during these commands, in order: "RECEIVERS EVENT PARAMS". "{paid}" stands for what the
     /// flow pays, and "{balance}" for the balance that it leaves, both as the events carry them.
     Rows flow;
 };
+
+/// Two 16s of a paid install that merge into its first 32.
+const char* const kThirtyTwo =
+    R"({"maxLevel": 4, "lstBall": [{"level": 4, "posVec": "0,-3.18,0"}, {"level": 4, "posVec": "0,-2.3,0"}]})";
+
+std::vector<Step> RatedWith(const char* star, const Rows& rated) {
+    return {{"wait 1.5\nuntil RatePanel",
+             {ToAll(R"(game_process {"item_type":"newcreation_5","value":0})"),
+              ToAll(R"(w_tool_acquired {"item_type":"Diamond","value":100.0,"amount":100.0,"source":"Merge"})")}},
+            {"tap PopPaypalRewardPanel m_DoubleRewardBtn\nuntil PopRewardPanel\ntap PopRewardPanel m_OKBtn\nwait 1.2",
+             Rows{ToAll(R"(w_tool_acquired {"item_type":"Cash","value":20.0,"amount":20.0,"source":"Merge_double"})")} +
+                 kBannerShows + Rows{kMission} + kBannerShown + Rows{kBannerHides}},
+            {fmt::format("tap RatePanel {}\ntap RatePanel m_OkBtn\nuntil-closed RatePanel\nwait 1", star), rated}};
+}
 
 struct Flow {
     const char* name;
@@ -375,7 +389,12 @@ INSTANTIATE_TEST_SUITE_P(
                 ToAllButGameAnalysis(R"(OpenWithdrawPanel {"rate_small_0":"AD_1"})")}}},
              "PaypalCount",
              0,
-             "绑定失败回调"}),
+             "绑定失败回调"},
+        // A 32 of a paid install brings the rating and a cash offer; fewer than five stars ask for nothing, five ask
+        // the store for a review, which is told once it has run.
+        Flow{"RatingBelowFive", kThirtyTwo, "{}", RatedWith("Star4", {})},
+        Flow{"RatingOfFive", kThirtyTwo, "{}",
+             RatedWith("Star5", {R"(store review {})", ToAll(R"(c_user_rank {"null":"null"})")})}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace
