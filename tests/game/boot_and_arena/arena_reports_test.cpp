@@ -1,8 +1,12 @@
+#include <string_view>
+
 #include <fmt/core.h>
 
 #include "core/device/device_id.h"
 #include "platform/preferences.h"
 #include "platform/time/clock.h"
+#include "sdk/attribution/attribution.h"
+#include "services/attribution/device_identity.h"
 #include "support/game/arena_saves.h"
 #include "support/game/game_test.h"
 #include "support/sdk/journal_reader.h"
@@ -14,31 +18,46 @@ using Platform::Json;
 
 using ArenaSaves::kOrganic;
 
+/// The analytics adapters that the hub hands a game event to: every one but the attribution adapter, which gets only
+/// the events that say they are for it too.
+const std::string kAnalytics = "facebook+talkingData+rangers+embed+gameanalysis+firebase";
+/// The same without the embed adapter, which never forwards the events on its ignore list (the ads' counts).
+const std::string kAnalyticsButEmbed = "facebook+talkingData+rangers+gameanalysis+firebase";
+
+/// A row of a flow that every analytics adapter gets.
+std::string ToAll(std::string_view eventAndParams) {
+    return fmt::format("{} {}", kAnalytics, eventAndParams);
+}
+
 struct Step {
     const char* commands;
-    /// What goes out during these commands, and nothing else of play.
-    std::vector<std::string> reports;
+    /// All that goes out during these commands, in order: "RECEIVERS EVENT PARAMS".
+    std::vector<std::string> flow;
 };
 
 /// The game ends with a score of 2375.
 const std::string kGameEnds = fmt::format(R"({{"ScoreCount": 2375, {}}})", ArenaSaves::kFullJar);
 
-/// What the game-over popup tells as it opens.
-const Step kPopupOpens = {
-    "until FailPanel",
-    {R"(w_adscene_show {"item_id":"Revive","reward":0.0})", R"(game_process {"item_type":"over","value":2375})"}};
+/// What the game-over popup tells as it opens, with the banner that it shows between its two events.
+const Step kPopupOpens = {"until FailPanel",
+                          {ToAll(R"(w_adscene_show {"item_id":"Revive","reward":0.0})"),
+                           R"(mediation load {"unit":"house-banner-high","format":"Banner"})",
+                           R"(mediation show {"unit":"house-banner-high","scene":"","anchor":"Bottom",)"
+                           R"("offset":[0.0,0.0],"size":[320.0,50.0]})",
+                           R"(mediation load {"unit":"house-banner-high","format":"Banner"})",
+                           ToAll(R"(game_process {"item_type":"over","value":2375})")}};
 
-/// The game's own events of play, as one analytics back end receives them: "event {params}", oldest first.
-std::vector<std::string> PlayReports() {
-    static const std::set<std::string> kOfPlay = {"enter_game",       "game_process", "w_adscene_show",
-                                                  "w_adreward_click", "w_ad_reward",  "w_tool_acquired",
-                                                  "Merge2048Count",   "signin"};
-    std::vector<std::string> reports;
-    for (const Json& line : Testing::JournalLines()) {
-        if (line["sdk"].AsString() != "rangers" || !kOfPlay.contains(line["event"].AsString())) continue;
-        reports.push_back(line["event"].AsString() + " " + line["params"].Dump());
-    }
-    return reports;
+/// Asking for the revive's video, up to the moment that the ad plays.
+const std::vector<std::string> kReviveAsked = {ToAll(R"(w_adreward_click {"item_id":"Revive","reward":0.0})"),
+                                               ToAll(R"(game_process {"item_type":"revive","value":2375})"),
+                                               ToAll(R"(c_ads_reward_click {"label":""})"),
+                                               ToAll(R"(c_rewardvido_ready {"label":""})"),
+                                               ToAll(R"(c_ads_reward_ready {"label":""})"),
+                                               R"(mediation show {"unit":"house-reward-high","scene":""})"};
+
+std::vector<std::string> Join(std::vector<std::string> first, const std::vector<std::string>& then) {
+    first.insert(first.end(), then.begin(), then.end());
+    return first;
 }
 
 struct Flow {
@@ -50,20 +69,23 @@ struct Flow {
 
 class PlayReportsTest : public Testing::GameTest, public testing::WithParamInterface<Flow> {};
 
-TEST_P(PlayReportsTest, EachStepReportsItsOwnEventsWithTheirMembers) {
+TEST_P(PlayReportsTest, EachStepSendsItsWholeFlowInOrder) {
     Boot(GetParam().save, GetParam().settings);
+    // The visitor's sign-in to the rewards service, which the start-up's own flow holds.
+    Do("wait 0.1");
     for (const Step& step : GetParam().steps) {
         SCOPED_TRACE(step.commands);
-        Testing::ClearJournal();
+        const std::size_t mark = Testing::JournalMark();
         Do(step.commands);
-        EXPECT_EQ(PlayReports(), step.reports);
+        EXPECT_EQ(Testing::FlowSince(mark), step.flow);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     , PlayReportsTest,
     testing::Values(
-        // The watched ad is the day's fifth, which earns a day of the check-in once the revive has had its say.
+        // The watched ad is the day's fifth, which earns a day of the check-in once the revive has had its say. The
+        // video that was skipped says nothing more, and only a rewarded one counts its impression.
         Flow{"ReviveByAd",
              fmt::format(R"({{"ScoreCount": 2375, {}, "DailyWatchADCount": 4, "DailyCheckInCount": 2,
                              "strFirstStartTime": "2026-03-01", "passDay": 0}})",
@@ -71,28 +93,68 @@ INSTANTIATE_TEST_SUITE_P(
              kOrganic,
              {kPopupOpens,
               {"tap FailPanel m_RestartBtn\nwait 0.5",
-               {R"(w_adreward_click {"item_id":"Revive","reward":0.0})",
-                R"(game_process {"item_type":"revive","value":2375})"}},
-              {"ad skip\nwait 1", {}},
+               Join(kReviveAsked, {R"(mediation shown {"unit":"house-banner-high","scene":""})",
+                                   ToAll(R"(ad_imp {"ad_type":"Banner","ecpm":0.5})"),
+                                   R"(mediation shown {"unit":"house-reward-high","scene":""})",
+                                   ToAll(R"(ad_imp {"ad_type":"RewardedVideo","ecpm":12.0})")})},
+              {"ad skip\nwait 1", {R"(mediation closed {"unit":"house-reward-high","scene":""})"}},
               {"tap FailPanel m_RestartBtn\nwait 0.5",
-               {R"(w_adreward_click {"item_id":"Revive","reward":0.0})",
-                R"(game_process {"item_type":"revive","value":2375})"}},
+               Join(kReviveAsked, {R"(mediation shown {"unit":"house-reward-high","scene":""})",
+                                   ToAll(R"(ad_imp {"ad_type":"RewardedVideo","ecpm":12.0})"),
+                                   R"(mediation load {"unit":"house-reward-low","format":"RewardedVideo"})"})},
               {"ad finish\nuntil-closed FailPanel",
-               {R"(w_ad_reward {"item_id":"Revive","reward":0.0})", R"(signin {"label":3})"}}}},
-        // The new game's highest level goes back to 1, which counts as a change of the highest level.
-        Flow{"NewGame",
+               {R"(mediation rewarded {"unit":"house-reward-high","scene":""})",
+                R"(mediation closed {"unit":"house-reward-high","scene":""})",
+                kAnalyticsButEmbed + R"( IPU_RewardVideo {"label":"IPU_0"})",
+                kAnalyticsButEmbed + R"( Impression_Video {"label":"zasdk"})",
+                ToAll(R"(w_ad_reward {"item_id":"Revive","reward":0.0})"),
+                R"(mediation hide {"unit":"house-banner-high"})", ToAll(R"(signin {"label":3})"),
+                ToAll(R"(c_ads_reward_succeed {"label":""})")}}}},
+        // The new game's highest level goes back to 1, which counts as a change of the highest level. The
+        // interstitial that follows is asked for, but none may show this early in the run.
+        Flow{
+            "NewGame",
+            kGameEnds,
+            kOrganic,
+            {kPopupOpens,
+             {"tap FailPanel m_BtnClose\nuntil-closed FailPanel\nwait 1.5",
+              {ToAll(R"(game_process {"item_type":"start","value":2375})"),
+               ToAll(R"(game_process {"item_type":"newcreation_1","value":2375})"),
+               ToAll(R"(c_ads_inter_cilck {"label":""})"), R"(mediation shown {"unit":"house-banner-high","scene":""})",
+               ToAll(R"(ad_imp {"ad_type":"Banner","ecpm":0.5})"), R"(mediation hide {"unit":"house-banner-high"})"}}}},
+        // Once the first minute is out, a new game starts behind an interstitial, which is counted as it closes,
+        // even when it is left early. The banner of the popup is refreshed while it waits.
+        Flow{"NewGameBehindAnInterstitial",
              kGameEnds,
              kOrganic,
              {kPopupOpens,
-              {"tap FailPanel m_BtnClose\nuntil-closed FailPanel\nwait 1.5",
-               {R"(game_process {"item_type":"start","value":2375})",
-                R"(game_process {"item_type":"newcreation_1","value":2375})"}}}},
+              {"wait 60",
+               {R"(mediation shown {"unit":"house-banner-high","scene":""})",
+                ToAll(R"(ad_imp {"ad_type":"Banner","ecpm":0.5})"), ToAll(R"(AppStart {"label":"coldLa"})"),
+                ToAll(R"(Retain {"label":"0"})"), ToAll(R"(RetainDaily {"label":"Retain_0_0"})"),
+                R"(mediation load {"unit":"house-banner-high","format":"Banner"})",
+                R"(mediation shown {"unit":"house-banner-high","scene":""})",
+                ToAll(R"(ad_imp {"ad_type":"Banner","ecpm":0.5})")}},
+              {"tap FailPanel m_BtnClose\nwait 2",
+               {ToAll(R"(game_process {"item_type":"start","value":2375})"),
+                ToAll(R"(game_process {"item_type":"newcreation_1","value":2375})"),
+                ToAll(R"(c_ads_inter_cilck {"label":""})"), ToAll(R"(c_inter_ready {"label":""})"),
+                ToAll(R"(c_ads_inter_ready {"label":""})"), R"(mediation show {"unit":"house-inter-high","scene":""})",
+                R"(mediation shown {"unit":"house-inter-high","scene":""})",
+                ToAll(R"(ad_imp {"ad_type":"Interstitial","ecpm":8.0})"),
+                R"(mediation hide {"unit":"house-banner-high"})",
+                R"(mediation load {"unit":"house-inter-low","format":"Interstitial"})"}},
+              {"ad skip\nwait 1",
+               {R"(mediation closed {"unit":"house-inter-high","scene":""})",
+                kAnalyticsButEmbed + R"( IPU_Interstitial {"label":"IPU_0"})",
+                kAnalyticsButEmbed + R"( Impression_Inter {"label":"zasdk"})",
+                ToAll(R"(c_ads_inter_success {"label":""})")}}}},
         // A new highest ball is reported as it rises, before the merge adds its score.
         Flow{"NewHighestBall",
              R"({"ScoreCount": 2375, "maxLevel": 4, "lstBall": [
                  {"level": 4, "posVec": "2,-3.18,0"}, {"level": 4, "posVec": "2,-2.2,0"}]})",
              kOrganic,
-             {{"wait 1.5", {R"(game_process {"item_type":"newcreation_5","value":2375})"}}}},
+             {{"wait 1.5", {ToAll(R"(game_process {"item_type":"newcreation_5","value":2375})")}}}},
         // Each merge of a paid install pays 100 diamonds and says so with the diamonds after it, also while the
         // icon of the one before is still flying.
         Flow{"DiamondsOfPaidInstalls",
@@ -101,8 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
                  {"level": 2, "posVec": "2,-3.3,0"}, {"level": 2, "posVec": "2,-2.2,0"}]})",
              "{}",
              {{"wait 2",
-               {R"(w_tool_acquired {"item_type":"Diamond","value":100.0,"amount":2475.0,"source":"Merge"})",
-                R"(w_tool_acquired {"item_type":"Diamond","value":100.0,"amount":2575.0,"source":"Merge"})"}}}},
+               {ToAll(R"(w_tool_acquired {"item_type":"Diamond","value":100.0,"amount":2475.0,"source":"Merge"})"),
+                ToAll(R"(w_tool_acquired {"item_type":"Diamond","value":100.0,"amount":2575.0,"source":"Merge"})")}}}},
         // Nor does an organic player's merge below the highest ball report anything.
         Flow{"OrganicMergesPayNoDiamonds",
              R"({"DiamondCount": 2375, "maxLevel": 4, "lstBall": [
@@ -114,8 +176,72 @@ INSTANTIATE_TEST_SUITE_P(
              R"({"Merge2048Count": 2, "maxLevel": 11, "lstBall": [
                  {"level": 10, "posVec": "0,-2.9,0"}, {"level": 10, "posVec": "0,-0.9,0"}]})",
              kOrganic,
-             {{"wait 2", {R"(Merge2048Count {"label":3})"}}}}),
+             {{"wait 2", {ToAll(R"(Merge2048Count {"label":3})")}}}}),
     [](const auto& info) { return info.param.name; });
+
+class StartUpReportsTest : public Testing::GameTest {};
+
+// A first start of a paid install: the services start in their order once the permission is answered, the ads
+// count their interfaces before the first adapters that wait for their own SDK are up, the attribution arrives, and
+// the launch is told 15 seconds on. Each return to the game is told again, every time.
+TEST_F(StartUpReportsTest, AFirstStartSendsItsWholeFlowInOrderAndEachReturnItsOwn) {
+    Boot();
+    const std::string enteredAt = Platform::Clock::UtcNow().ToString();
+    Do("wait 16");
+    const std::string ids = fmt::format(R"("appsflyer_device_id":"{}"}})", Sdk::Attribution::S()->deviceId());
+    const std::string openId = fmt::format(R"("openudid":"{}"}})", DeviceID::GetOpenUdid());
+    const std::string early = "talkingData+rangers+gameanalysis";
+    EXPECT_EQ(
+        Testing::FlowSince(0),
+        (std::vector<std::string>{
+            R"(appsflyer+talkingData start {"appId":"org.example.tallowin","debug":false,"collectImei":true,)"
+            R"("collectAndroidId":true,"minSecondsBetweenSessions":2})",
+            R"(talkingData report_exceptions {})",
+            R"(tenjinData connect {"deeplink":""})",
+            R"(rangers+embed+gameanalysis start {"appId":"local","channel":"googleplay","abTesting":true,)"
+            R"("playTracking":true,"autoStart":true})",
+            R"(crash_reporter start {"appId":"local"})",
+            R"(notifications channel {"id":"001_","name":"GP","description":"Generic notifications","importance":4})",
+            R"(rewards init {"testMode":false,"platformId":"","appId":"local"})",
+            R"(mediation init {"appId":"local","consent":true,"log":true})",
+            early + R"( IPU_RewardVideo {"label":"INIT_0"})",
+            early + R"( IPU_Interstitial {"label":"INIT_0"})",
+            early + R"( IPU_MixView {"label":"INIT_0"})",
+            // The seconds since the start at the answer: three frames, added up as they went.
+            R"(talkingData+rangers+embed+gameanalysis g_attribute_get_time {"label":"0.0500001"})",
+            R"(talkingData+rangers+embed+gameanalysis AppsFlyerAttribute {"label":"non-organic"})",
+            R"(talkingData+rangers+embed+gameanalysis AFAttribute_MediaSource {"label":"uncatched"})",
+            "firebase user_property {" + ids,
+            "firebase user_property {" + openId,
+            R"(facebook activate_app {})",
+            R"(firebase start {})",
+            "firebase user_property {" + ids,
+            "firebase user_property {" + openId,
+            R"(remote_config fetch {"cacheSeconds":0})",
+            R"(push token_registration {"enabled":false})",
+            R"(push subscribe {"topic":"2026-3-1"})",
+            R"(mediation load {"unit":"house-inter-high","format":"Interstitial"})",
+            R"(mediation load {"unit":"house-reward-high","format":"RewardedVideo"})",
+            R"(mediation load {"unit":"house-mix-view","format":"MixView"})",
+            ToAll(fmt::format(R"(enter_game {{"item_id":"InOrganic","udid":"{}","registertime":"{}"}})",
+                              DeviceID::Get(), enteredAt)),
+            R"(rewards register_visitor {})",
+            ToAll(R"(ABRewardTest {"label":"abkey2"})"),
+            R"(appsflyer+embed user {"id":"local-1"})",
+            ToAll(R"(w_log_in {"type":"visitor","description":"","result":"1"})"),
+            ToAll(R"(AppStart {"label":"coldLa"})"),
+            ToAll(R"(Retain {"label":"0"})"),
+            ToAll(R"(RetainDaily {"label":"Retain_0_0"})"),
+        }));
+    for (int time = 1; time <= 2; ++time) {
+        SCOPED_TRACE(time);
+        const std::size_t mark = Testing::JournalMark();
+        Do("pause\nwait 1\nresume\nwait 1");
+        EXPECT_EQ(Testing::FlowSince(mark),
+                  (std::vector<std::string>{R"(facebook activate_app {})", ToAll(R"(AppStart {"label":"hotLa"})"),
+                                            R"(tenjinData connect {"deeplink":""})"}));
+    }
+}
 
 struct Entry {
     const char* name;

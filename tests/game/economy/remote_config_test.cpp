@@ -1,16 +1,25 @@
+#include <algorithm>
 #include <climits>
+#include <functional>
 #include <mutex>
 
 #include <fmt/core.h>
 
+#include "engine/scene/node.h"
+#include "engine/ui/controls/button.h"
+#include "game/boot_and_arena/arena/ball_mgr.h"
 #include "game/boot_and_arena/save/player_info_mgr.h"
 #include "game/define.h"
+#include "game/economy/cash_out/cash_order.h"
 #include "game/economy/remote_config/embed_ab_mgr.h"
 #include "game/economy/remote_config/gaming_reward_remote_conf_mgr.h"
 #include "game/economy/rewards/reward_mgr.h"
+#include "game/uiid.h"
 #include "platform/net/loopback_server.h"
 #include "platform/preferences.h"
 #include "support/game/game_test.h"
+#include "support/sdk/journal_reader.h"
+#include "ui/panels/ui_mgr.h"
 
 namespace Tallowin::Game {
 namespace {
@@ -131,6 +140,183 @@ TEST_F(RewardConfigTest, AVariantAndAGroupOnceChosenStay) {
     EXPECT_EQ(RewardMgr::S()->GetPaypalRewardAbBase(), ABType::abkey2);
     EXPECT_EQ(config().GetWithDrawCount(), "10");
 }
+
+class RemoteDefaultsTest;
+
+/// What a player meets of each remote reward value while no remote value has come: one effect of its default.
+struct Default {
+    const char* fields;
+    const char* save;
+    std::function<void(RemoteDefaultsTest&)> effect;
+};
+
+class RemoteDefaultsTest : public Testing::GameTest, public testing::WithParamInterface<Default> {
+public:
+    using GameTest::Do;
+    using GameTest::RunFrames;
+    using GameTest::RunSeconds;
+    using GameTest::Target;
+    using GameTest::TextOf;
+};
+
+GameData& Save() {
+    return *PlayerInfoMgr::data();
+}
+
+/// The lowest and highest of many cash amounts drawn now.
+std::pair<float, float> AmountSpread() {
+    float least = 1e9f, most = -1e9f;
+    for (int i = 0; i < 400; ++i) {
+        const float amount = std::stof(RewardMgr::S()->GetRewardForPaypal());
+        least = std::min(least, amount);
+        most = std::max(most, amount);
+    }
+    return {least, most};
+}
+
+/// The spread of amounts reaches close to both of its ends, and no further.
+void ExpectSpread(float least, float most) {
+    const auto [low, high] = AmountSpread();
+    // Amounts are rounded to cents.
+    EXPECT_GE(low, least - 0.005f);
+    EXPECT_LT(low, least + (most - least) * 0.1f);
+    EXPECT_LE(high, most + 0.005f);
+    EXPECT_GT(high, most - (most - least) * 0.1f);
+}
+
+bool CashOfferOpen() {
+    return UIMgr::S()->HasPanelActiveInScene(UIID::PopPaypalRewardPanel);
+}
+
+/// A random cash offer, asked for after so many drops; whether it came.
+bool RandomOfferAfter(RemoteDefaultsTest& game, int drops) {
+    BallMgr::S()->SetDropCount(drops);
+    RewardMgr::S()->ShowRandomReward();
+    game.RunFrames(2);
+    return CashOfferOpen();
+}
+
+/// After three changes of the balance a cash offer needs an ad, and says so as it opens; before, it does not.
+void AnAdFromTheFourthOffer(RemoteDefaultsTest& game) {
+    EXPECT_TRUE(RandomOfferAfter(game, 6));
+    EXPECT_TRUE(Testing::Recorded("rangers", "w_adscene_show").empty());
+    UIMgr::S()->ClosePanelAsUIID(UIID::PopPaypalRewardPanel);
+    game.RunSeconds(3.1);
+    Save().GetPaypalCount = 3;
+    EXPECT_TRUE(RandomOfferAfter(game, 6));
+    EXPECT_EQ(Testing::Recorded("rangers", "w_adscene_show").size(), 1u);
+}
+
+const Default kDefaults[] = {
+    // Counted from the balance before each credit.
+    {"parmClearCount", R"({"PaypalCount": "59.5", "IpuCount": 3})",
+     [](RemoteDefaultsTest&) {
+         Save().SetPaypalCount(0.5f);
+         EXPECT_EQ(Save().IpuCount, 3);
+         Save().SetPaypalCount(0.5f);
+         EXPECT_EQ(Save().IpuCount, 1);
+     }},
+    {"flyGiftP", R"({"PaypalCount": "29.99"})",
+     [](RemoteDefaultsTest& game) {
+         const Engine::Vec3 rest = game.Target(UIID::GamingPanel, "m_BtnFlyBox").localPosition();
+         Save().SetPaypalCount(0);
+         game.RunSeconds(1);
+         EXPECT_EQ(game.Target(UIID::GamingPanel, "m_BtnFlyBox").localPosition(), rest);
+         Save().SetPaypalCount(0.01f);
+         game.RunSeconds(1);
+         EXPECT_NE(game.Target(UIID::GamingPanel, "m_BtnFlyBox").localPosition(), rest);
+     }},
+    {"randomRewardP", R"({"PaypalCount": "19.99"})",
+     [](RemoteDefaultsTest& game) {
+         EXPECT_FALSE(RandomOfferAfter(game, 6));
+         Save().SetPaypalCount(0.01f);
+         EXPECT_TRUE(RandomOfferAfter(game, 6));
+     }},
+    {"randomRewardCount", R"({"PaypalCount": "20"})",
+     [](RemoteDefaultsTest& game) {
+         EXPECT_FALSE(RandomOfferAfter(game, 4));
+         EXPECT_TRUE(RandomOfferAfter(game, 6));
+     }},
+    {"base_B_First, base_B_Second, base_B_Third", R"({"PaypalCount": "100"})",
+     [](RemoteDefaultsTest&) {
+         for (const char* amount : {"20", "15", "18"}) EXPECT_EQ(RewardMgr::S()->GetRewardForPaypal(), amount);
+     }},
+    {"base_B, randomBase_B, segmentMod_B, segmentModCount_B", R"({"PaypalCount": "400", "passDay": 0})",
+     [](RemoteDefaultsTest&) {
+         Platform::Preferences::SetInt(Define::Reward_ThreeTimesReward, 3);
+         ExpectSpread(24 * 0.7f - 3, 24 * 0.7f + 3);
+     }},
+    {"dayBuff_B", R"({"PaypalCount": "100", "passDay": 1})",
+     [](RemoteDefaultsTest&) {
+         Platform::Preferences::SetInt(Define::Reward_ThreeTimesReward, 3);
+         ExpectSpread(24 - 6, 24 + 6);
+     }},
+    {"noWatchADCount_B", R"({"PaypalCount": "20", "GetPaypalCount": 2})", AnAdFromTheFourthOffer},
+    {"base_E_First, base_E_Second, base_E_Third, base_E, randomBase_E, segmentMod_E, segmentModCount_E",
+     R"({"PaypalCount": "400", "AbRewardType": 2, "passDay": 0})",
+     [](RemoteDefaultsTest&) {
+         for (const char* amount : {"20", "15", "18"}) EXPECT_EQ(RewardMgr::S()->GetRewardForPaypal(), amount);
+         ExpectSpread(24 * 0.7f - 2.5f, 24 * 0.7f + 2.5f);
+     }},
+    {"dayBuff_E", R"({"PaypalCount": "100", "AbRewardType": 2, "passDay": 1})",
+     [](RemoteDefaultsTest&) {
+         Platform::Preferences::SetInt(Define::Reward_ThreeTimesReward, 3);
+         ExpectSpread(24 - 5, 24 + 5);
+     }},
+    {"dayBuff_F", R"({"PaypalCount": "100", "AbRewardType": 3, "passDay": 1})",
+     [](RemoteDefaultsTest&) {
+         Platform::Preferences::SetInt(Define::Reward_ThreeTimesReward, 3);
+         ExpectSpread(24 - 6, 24 + 6);
+     }},
+    {"noWatchADCount_E", R"({"PaypalCount": "20", "GetPaypalCount": 2, "AbRewardType": 2})", AnAdFromTheFourthOffer},
+    {"noWatchADCount_F", R"({"PaypalCount": "20", "GetPaypalCount": 2, "AbRewardType": 3})", AnAdFromTheFourthOffer},
+    {"DailyCheckIn_Day, DailyCheckIn_Reward",
+     R"({"DailyCheckInCount": 2, "DailyChekInRedeemedCount": 0, "strFirstStartTime": "2026-03-01", "passDay": 0})",
+     [](RemoteDefaultsTest& game) {
+         game.Do("tap GamingPanel m_PrizeBtn\nuntil DailyCheckInPanel");
+         EXPECT_FALSE(game.Target(UIID::DailyCheckInPanel, "m_ItmeList.0.m_RedeemBtn")
+                          .GetComponent<Engine::Button>()
+                          ->interactable());
+         game.Do("tap DailyCheckInPanel m_BtnClose\nuntil-closed DailyCheckInPanel");
+         Save().DailyCheckInCount = 3;
+         game.Do(
+             "tap GamingPanel m_PrizeBtn\nuntil DailyCheckInPanel\n"
+             "tap DailyCheckInPanel m_ItmeList.0.m_RedeemBtn\nuntil RealNamePanel");
+         EXPECT_EQ(game.TextOf(UIID::RealNamePanel, "m_CountTex"), "$ 50");
+     }},
+    {"base_F_First, base_F_Second, base_F_Third, base_F, randomBase_F, segmentMod_F, segmentModCount_F",
+     R"({"PaypalCount": "2000", "AbRewardType": 3})",
+     [](RemoteDefaultsTest&) {
+         for (const char* amount : {"20", "15", "18"}) EXPECT_EQ(RewardMgr::S()->GetRewardForPaypal(), amount);
+         ExpectSpread(24 * 1.3f - 3, 24 * 1.3f + 3);
+     }},
+    {"WithDrawADCount", R"({"AbWithDrawType": 0})", [](RemoteDefaultsTest&) { EXPECT_EQ(CashOrder::adTarget(), 20); }},
+    {"WithDraw2048Count", R"({"AbWithDrawType": 1})",
+     [](RemoteDefaultsTest&) { EXPECT_EQ(CashOrder::adTarget(), 10); }},
+    {"DailyCheckInIsOpen", "{}",
+     [](RemoteDefaultsTest& game) { game.Do("tap GamingPanel m_PrizeBtn\nuntil DailyCheckInPanel"); }},
+    {"DailyCheckInWatchAdCout",
+     R"({"DailyWatchADCount": 3, "DailyCheckInCount": 1, "strFirstStartTime": "2026-03-01", "passDay": 0})",
+     [](RemoteDefaultsTest&) {
+         Save().AddDailyWatchADCount();
+         EXPECT_EQ(Save().DailyCheckInCount, 1);
+         Save().AddDailyWatchADCount();
+         EXPECT_EQ(Save().DailyCheckInCount, 2);
+     }},
+};
+
+TEST_P(RemoteDefaultsTest, WithoutARemoteValueTheDefaultHolds) {
+    Boot(GetParam().save, R"({"LocalServices": {"keyValues": {"reward_config": null}}})");
+    // The phone's tip, which comes with the fourth offer, would cover the offers.
+    Platform::Preferences::SetInt("ShowPhoneRewardTipPanel", 99);
+    GetParam().effect(*this);
+}
+
+INSTANTIATE_TEST_SUITE_P(, RemoteDefaultsTest, testing::ValuesIn(kDefaults), [](const auto& info) {
+    std::string name = info.param.fields;
+    name.resize(name.find_first_of(", ") == std::string::npos ? name.size() : name.find_first_of(", "));
+    return name;
+});
 
 }  // namespace
 }  // namespace Tallowin::Game
