@@ -36,9 +36,13 @@ TEST_P(RewardPanelsInLanguageTest, TheHudShowsEachCountInItsPlaceAndTheBalanceIn
                                        {"bg/Tools/AnyBallBtn/Badge/Label", "3"},
                                        {"bg/Tools/MagnetBtn/Badge/Label", "4"},
                                        {"bg/Left/PicPaybtn/Rows/Name", "PicPay"},
+                                       Shown("bg/Score/Caption").WithSprite("score_" + Language()),
                                        Hidden("bg/Tools/AnyBallBtn/Ad"),
                                        Hidden("bg/Tools/MagnetBtn/Ad"),
                                        Hidden("bg/Bottom/Bg/TaskBtn/Badge"),
+                                       Shown("bg/Bottom/Bg/TaskBtn").Playing("idle"),
+                                       Shown("bg/Bottom/Bg/WheelBtn").Playing("idle1"),
+                                       Shown("bg/Bottom/Bg/GiftBoxBtn").Playing("idle1"),
                                        Hidden("bg/Left/PicPaybtn/Rows/Bar"),
                                        Shown("bg/Top/CheckIn/Badge"),
                                        Shown("FlyBox"),
@@ -50,6 +54,7 @@ TEST_P(RewardPanelsInLanguageTest, TheHudShowsEachCountInItsPlaceAndTheBalanceIn
         save().SubUseTurnCount();
         save().SubTreasureBoxCount();
         save().taskData.GetRecorder(TaskId::kUseTool)->AddCount(99);
+        save().taskData.GetRecorder(TaskId::kSpinWheel)->AddCount(99);
         ExpectLines("GamingPanel", {
                                        {"bg/Top/P/Label", "1236.75", "1236,75"},
                                        {"bg/Top/Diamond/Label", "4500"},
@@ -58,7 +63,12 @@ TEST_P(RewardPanelsInLanguageTest, TheHudShowsEachCountInItsPlaceAndTheBalanceIn
                                        Hidden("bg/Tools/MagnetBtn/Badge"),
                                        Shown("bg/Tools/MagnetBtn/Ad"),
                                        Shown("bg/Bottom/Bg/TaskBtn/Badge"),
+                                       Shown("bg/Bottom/Bg/TaskBtn").Playing("idle1"),
                                    });
+        // A claim puts the badge away, though another task waits to be claimed.
+        save().taskData.GetRecorder(TaskId::kUseTool)->AddLevel(1);
+        ExpectLines("GamingPanel",
+                    {Hidden("bg/Bottom/Bg/TaskBtn/Badge"), Shown("bg/Bottom/Bg/TaskBtn").Playing("idle")});
     }
 }
 
@@ -70,6 +80,9 @@ TEST_F(RewardPanelsTest, EmptyStocksShowTheAdMarkAndTheWalletGroupItsDaysVideos)
     Do("wait 1.1");
     ExpectLines("GamingPanel", {
                                    {"bg/Left/PicPaybtn/Rows/Bar/Label", "30%"},
+                                   Shown("bg/Left/PicPaybtn/Rows/Bar/Fill").WithFill(0.3),
+                                   Shown("bg/Bottom/Bg/WheelBtn").Playing("idle"),
+                                   Shown("bg/Bottom/Bg/GiftBoxBtn").Playing("idle"),
                                    {"bg/Left/PicPaybtn/Rows/Mission/Tip", "3/10 videos"},
                                    Shown("bg/Tools/AnyBallBtn/Ad"),
                                    Shown("bg/Tools/MagnetBtn/Ad"),
@@ -80,6 +93,21 @@ TEST_F(RewardPanelsTest, EmptyStocksShowTheAdMarkAndTheWalletGroupItsDaysVideos)
                                    Hidden("bg/Top/CheckIn"),
                                    Shown("bg/Top/P"),
                                });
+}
+
+/// Every six seconds the check-in button plays its nudge once and then rests in its own loop.
+TEST_F(RewardPanelsTest, TheCheckInButtonNudgesEverySixSeconds) {
+    Boot(kHudSave);
+    Do("wait 5.95");
+    ExpectLines("GamingPanel", {Shown("bg/Top/CheckIn").Playing("")});
+    Do("wait 0.1");
+    ExpectLines("GamingPanel", {Shown("bg/Top/CheckIn").Playing("idle")});
+    Do("wait 2");
+    ExpectLines("GamingPanel", {Shown("bg/Top/CheckIn").Playing("normal")});
+    Do("wait 3.85");
+    ExpectLines("GamingPanel", {Shown("bg/Top/CheckIn").Playing("normal")});
+    Do("wait 0.1");
+    ExpectLines("GamingPanel", {Shown("bg/Top/CheckIn").Playing("idle")});
 }
 
 /// The wallet button stays, naming only the wallet.
@@ -131,6 +159,41 @@ TEST_P(RewardPanelsInLanguageTest, TheCashOfferShowsHalfOfWhatTheVideoPaysAndIts
                 {{"Frame/Content/Decline/Label", "Skip the video", "Pular o vídeo"}, Hidden("Frame/Close")});
 }
 
+TEST_P(RewardPanelsInLanguageTest, TheCashOfferIsTitledForWhatWonItAndANewBallShowsItsLevel) {
+    // Past the threshold, so the video doubles what is shown.
+    Boot(R"({"passDay": 0, "PaypalCount": "123.45", "WithdrawTargetCount": 1000, "GetPaypalCount": 5})");
+    struct Case {
+        PpRewardType type;
+        /// The lettered title, "" where it is the template's own.
+        std::string title;
+    };
+    for (const Case& each : {Case{PpRewardType::Merge, "NewCreation_"},
+                             {PpRewardType::ContinuousMerge, "ComboReward_"},
+                             {PpRewardType::FlyBox, "SpecialReward_"},
+                             {PpRewardType::Random, "LuckyReward_"},
+                             {PpRewardType::Turn, "LuckyReward_"},
+                             {PpRewardType::Cards, ""}}) {
+        SCOPED_TRACE(EnumName(each.type));
+        UIMgr::S()->OpenPanel(UIID::PopPaypalRewardPanel, {each.type, "24.6", "3"});
+        Do("until PopPaypalRewardPanel");
+        const bool isNewBall = each.type == PpRewardType::Merge;
+        std::vector<Line> lines{
+            Shown("Frame/Banner/Title").WithSprite(each.title.empty() ? "LuckyReward_en" : each.title + Language()),
+            {"Frame/Content/Amount", "+$12.30", "+R$12,30"},
+            Shown("Frame/Content/Progress/Fill").WithFill(0.12345),
+            Shown("Frame/Content/Take/Row/Icon"),
+        };
+        if (isNewBall) {
+            lines.push_back(Shown("Frame/Content/NewBall/VFX_UI_NewCreation_3_new"));
+        } else {
+            lines.push_back(Hidden("Frame/Content/NewBall"));
+        }
+        ExpectLines("PopPaypalRewardPanel", lines);
+        UIMgr::S()->ClosePanelAsUIID(UIID::PopPaypalRewardPanel);
+        Do("wait 0.5");
+    }
+}
+
 TEST_F(RewardPanelsTest, BeforeTheThresholdTheWholeAmountIsShownWithNoVideoAndNoWayAround) {
     Boot(OfferSave(2), kFirstAmount);
     Do("until PopPaypalRewardPanel 15\n wait 2");
@@ -153,30 +216,35 @@ TEST_P(RewardPanelsInLanguageTest, TheConfirmationNamesThePrizeAndItsCount) {
     Boot(R"({"passDay": 0, "PaypalCount": "123.45", "DiamondCount": 4567})");
     struct Case {
         RewardType type;
-        std::string count, english, portuguese;
+        std::string count, english, portuguese, icon;
     };
-    for (const Case& each : {Case{RewardType::Cash, "12.5", "Cash +12.50", "Saldo +12,50"},
-                             {RewardType::Diamond, "2345", "Diamonds +2345", "Diamantes +2345"},
-                             {RewardType::AnyBall, "3", "Wild ball +3", "Bola coringa +3"},
-                             {RewardType::SuckBall, "4", "Magnet +4", "Ímã +4"}}) {
+    // Cash shows the lettered cash picture; every other prize the panel's own picture of its kind.
+    for (const Case& each : {Case{RewardType::Cash, "12.5", "Cash +12.50", "Saldo +12,50", "cashtype_5_" + Language()},
+                             {RewardType::Diamond, "2345", "Diamonds +2345", "Diamantes +2345", "PopRewardIcon_1"},
+                             {RewardType::AnyBall, "3", "Wild ball +3", "Bola coringa +3", "PopRewardIcon_2"},
+                             {RewardType::SuckBall, "4", "Magnet +4", "Ímã +4", "PopRewardIcon_3"},
+                             {RewardType::Pic, "5", "Piece +5", "Peça +5", "PopRewardIcon_4"}}) {
         SCOPED_TRACE(EnumName(each.type));
         RewardMgr::S()->ShowPopRewardPanel(each.type, each.count, "Task");
         Do("until PopRewardPanel\n expect /banner == true");
-        ExpectLines(
-            "PopRewardPanel",
-            {{"Frame/Content/Amount", each.english, each.portuguese}, Shown("Frame/Content/OK"), Shown("Frame/Close")});
+        ExpectLines("PopRewardPanel", {{"Frame/Content/Amount", each.english, each.portuguese},
+                                       Shown("Frame/Content/Prize").WithSprite(each.icon),
+                                       Shown("Frame/Banner/Title").WithSprite("Congratulations_" + Language()),
+                                       Shown("Frame/Content/OK"),
+                                       Shown("Frame/Close")});
         Do("tap PopRewardPanel m_OKBtn\n until-closed PopRewardPanel\n wait 1.2\n expect /banner == false");
     }
 }
 
 TEST_P(RewardPanelsInLanguageTest, TheGiftBoxOffersItsPrizeForAVideo) {
     Boot(R"({"passDay": 0, "PaypalCount": "123.45", "DiamondCount": 4567})");
-    for (const auto& [type, count, english, portuguese] :
-         {std::tuple{RewardType::Diamond, "2345", "Diamonds +2345", "Diamantes +2345"},
-          {RewardType::Cash, "23.4", "Cash +23.40", "Saldo +23,40"}}) {
+    for (const auto& [type, count, english, portuguese, icon] :
+         {std::tuple{RewardType::Diamond, "2345", "Diamonds +2345", "Diamantes +2345", std::string("PopRewardIcon_1")},
+          {RewardType::Cash, "23.4", "Cash +23.40", "Saldo +23,40", "cashtype_5_" + Language()}}) {
         UIMgr::S()->OpenPanel(UIID::PopAdGetRewardPanel, {type, count});
         Do("until PopAdGetRewardPanel\n expect /banner == true");
         ExpectLines("PopAdGetRewardPanel", {{"Frame/Content/Amount", english, portuguese},
+                                            Shown("Frame/Content/Prize").WithSprite(icon),
                                             {"Frame/Content/Get/Row/Label", "Claim", "Resgatar"},
                                             {"Frame/Banner/TitleText", "Flying Gift", "Presente Voador"},
                                             Shown("Frame/Close")});
