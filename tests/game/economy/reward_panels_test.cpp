@@ -270,6 +270,50 @@ TEST_P(RewardPanelsInLanguageTest, TheCardsShowTheWayToTheTargetAndTheirCloseBut
     ExpectLines("CardsPanel", {Shown("Frame/Close")});
 }
 
+TEST_P(RewardPanelsInLanguageTest, ACardTurnsForAVideoAndBringsItsPrizeAMomentAfterItsTurnWhileNothingElseTakesATap) {
+    Boot(R"({"passDay": 0, "PaypalCount": "123.45", "WithdrawTargetCount": 1000})");
+    UIMgr::S()->OpenPanel(UIID::CardsPanel);
+    RunFrames(3);
+    const auto cardsPlay = [this] { return OnShow("CardsPanel").at("Frame/Content/Cards").animation; };
+    // The cards take no tap while they are dealt, and every one does once they lie.
+    EXPECT_EQ(cardsPlay(), "reorganize");
+    ExpectLines("CardsPanel", {Hidden("Frame/Content/Cards/Card2/Face"), Shown("Frame/Content/Cards/Card2/Glow")});
+    EXPECT_FALSE(IsTappable("CardsPanel", "Frame/Content/Cards/Card1"));
+    ASSERT_TRUE(RunUntil([&] { return cardsPlay().empty(); }));
+    for (const char* card : {"Card1", "Card2", "Card6"}) {
+        EXPECT_TRUE(IsTappable("CardsPanel", std::string("Frame/Content/Cards/") + card)) << card;
+    }
+
+    Do("wait 1.5\n tap CardsPanel m_CardItemList.1.m_Btn\n ad finish");
+    EXPECT_EQ(cardsPlay(), "Card2");
+    ASSERT_TRUE(RunUntil([&] { return cardsPlay().empty(); }));
+    // The face has come up with the turn; the prize waits 1.6 s, and until then nothing takes a tap.
+    const std::vector<Line> turning{
+        Shown("Frame/Content/Cards/Card2/Face"),
+        Shown("Frame/Content/Cards/Card2/Glow"),
+        Hidden("Frame/Content/Cards/Card2/Taken"),
+    };
+    ExpectLines("CardsPanel", turning);
+    RunSeconds(1.6 - 2.0 / 60);
+    ExpectLines("CardsPanel", turning);
+    EXPECT_FALSE(UIMgr::S()->FindPanel(UIID::PopRewardPanel));
+    for (const char* node : {"Cards/Card1", "Cards/Card2", "Cards/Card6"}) {
+        EXPECT_FALSE(IsTappable("CardsPanel", std::string("Frame/Content/") + node)) << node;
+    }
+    EXPECT_FALSE(IsTappable("CardsPanel", "Frame/Close"));
+
+    RunFrames(4);
+    EXPECT_TRUE(UIMgr::S()->FindPanel(UIID::PopRewardPanel));
+    ExpectLines("CardsPanel", {Shown("Frame/Content/Cards/Card2/Face"), Hidden("Frame/Content/Cards/Card2/Glow"),
+                               Shown("Frame/Content/Cards/Card2/Taken")});
+    // Once the prize is taken, the others and the close button take taps again; the turned card never does.
+    Do("tap PopRewardPanel m_OKBtn\n until-closed PopRewardPanel");
+    EXPECT_TRUE(IsTappable("CardsPanel", "Frame/Content/Cards/Card1"));
+    EXPECT_TRUE(IsTappable("CardsPanel", "Frame/Content/Cards/Card6"));
+    EXPECT_TRUE(IsTappable("CardsPanel", "Frame/Close"));
+    EXPECT_FALSE(IsTappable("CardsPanel", "Frame/Content/Cards/Card2"));
+}
+
 TEST_F(RewardPanelsTest, EachHudButtonOpensItsScreenAndTheChestButtonWithNoneLeftSaysSo) {
     Boot(R"({"passDay": 0, "TreasureBoxCount": 0})");
     const std::pair<const char*, UIID> buttons[] = {
