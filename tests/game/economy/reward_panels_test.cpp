@@ -273,12 +273,13 @@ TEST_P(RewardPanelsInLanguageTest, TheCardsShowTheWayToTheTargetAndTheirCloseBut
 TEST_P(RewardPanelsInLanguageTest, ACardTurnsForAVideoAndBringsItsPrizeAMomentAfterItsTurnWhileNothingElseTakesATap) {
     Boot(R"({"passDay": 0, "PaypalCount": "123.45", "WithdrawTargetCount": 1000})");
     UIMgr::S()->OpenPanel(UIID::CardsPanel);
-    RunFrames(3);
     const auto cardsPlay = [this] { return OnShow("CardsPanel").at("Frame/Content/Cards").animation; };
-    // The cards take no tap while they are dealt, and every one does once they lie.
+    // The cards take no tap while they are dealt, and every one does once they lie. The last card stays on top of
+    // the heap until it is dealt.
+    RunSeconds(0.4);
     EXPECT_EQ(cardsPlay(), "reorganize");
     ExpectLines("CardsPanel", {Hidden("Frame/Content/Cards/Card2/Face"), Shown("Frame/Content/Cards/Card2/Glow")});
-    EXPECT_FALSE(IsTappable("CardsPanel", "Frame/Content/Cards/Card1"));
+    EXPECT_FALSE(IsTappable("CardsPanel", "Frame/Content/Cards/Card6"));
     ASSERT_TRUE(RunUntil([&] { return cardsPlay().empty(); }));
     for (const char* card : {"Card1", "Card2", "Card6"}) {
         EXPECT_TRUE(IsTappable("CardsPanel", std::string("Frame/Content/Cards/") + card)) << card;
