@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include "game/boot_and_arena/save/player_info_mgr.h"
 #include "game/boot_and_arena/save/task_data.h"
 #include "game/economy/rewards/reward_mgr.h"
@@ -93,6 +95,24 @@ TEST_F(RewardPanelsTest, EmptyStocksShowTheAdMarkAndTheWalletGroupItsDaysVideos)
                                    Hidden("bg/Top/CheckIn"),
                                    Shown("bg/Top/P"),
                                });
+}
+
+/// Once the day's last target is used, the wallet bar counts down to the next day instead, second by second.
+TEST_F(RewardPanelsTest, TheWalletGroupWithEveryTargetOfTheDayUsedSeesTheTimeToTheNextDay) {
+    Boot(
+        R"({"passDay": 0, "AbRewardType": 3, "CashWithDrawData": {"TaskDay": 1, "GettedIndex": 2, "AchieveCount": 25}})");
+    Do("wait 1.1");
+    const auto secondsLeft = [this] {
+        const std::string shown = TextOf(UIID::GamingPanel, "bg/Left/PicPaybtn/Rows/Mission/Time/Label");
+        int hours = 0, minutes = 0, seconds = 0;
+        EXPECT_EQ(std::sscanf(shown.c_str(), "%2d:%2d:%2d", &hours, &minutes, &seconds), 3) << shown;
+        return hours * 3600 + minutes * 60 + seconds;
+    };
+    ExpectLines("GamingPanel",
+                {Shown("bg/Left/PicPaybtn/Rows/Mission/Time"), Hidden("bg/Left/PicPaybtn/Rows/Mission/Tip")});
+    const int before = secondsLeft();
+    Do("wait 3");
+    EXPECT_EQ(before - secondsLeft(), 3);
 }
 
 /// Every six seconds the check-in button plays its nudge once and then rests in its own loop.
