@@ -57,9 +57,11 @@ TEST_P(RewardPanelsInLanguageTest, TheHudShowsEachCountInItsPlaceAndTheBalanceIn
         save().SubTreasureBoxCount();
         save().taskData.GetRecorder(TaskId::kUseTool)->AddCount(99);
         save().taskData.GetRecorder(TaskId::kSpinWheel)->AddCount(99);
+        save().AddProgressPhone(0);
         ExpectLines("GamingPanel", {
                                        {"bg/Top/P/Label", "1236.75", "1236,75"},
                                        {"bg/Top/Diamond/Label", "4500"},
+                                       {"bg/Top/Phone/Label", "8/36"},
                                        {"bg/Bottom/Bg/WheelBtn/Badge/Label", "4"},
                                        {"bg/Bottom/Bg/GiftBoxBtn/Badge/Label", "5"},
                                        Hidden("bg/Tools/MagnetBtn/Badge"),
