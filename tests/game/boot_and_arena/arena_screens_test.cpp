@@ -18,6 +18,7 @@
 #include "sdk/attribution/install_referrer.h"
 #include "support/game/arena_saves.h"
 #include "support/game/panel_lines.h"
+#include "support/sdk/journal_reader.h"
 #include "ui/panels/ui_mgr.h"
 
 namespace Tallowin::Game {
@@ -35,17 +36,22 @@ TEST_P(FailPanelTest, ShowsTheScoreInDigitsUnderTheLetteredTitleAndOffersBothWay
     Boot(fmt::format(R"({{"ScoreCount": 2375, {}}})", ArenaSaves::kFullJar), kOrganic);
     Do("until FailPanel");
     // The new game is the only way to close it.
-    ExpectLines("FailPanel",
-                {{"Frame/Content/Score", "<sprite=2><sprite=3><sprite=7><sprite=5>"}, Hidden("Frame/Close")});
+    ExpectLines("FailPanel", {{"Frame/Content/Score", "<sprite=2><sprite=3><sprite=7><sprite=5>"},
+                              Shown("Frame/Banner/Title").WithSprite("Yourscoreis_" + Language()),
+                              Hidden("Frame/Close")});
     EXPECT_FALSE(IsTappable("FailPanel", "Frame/Content/Score"));
     EXPECT_TRUE(IsTappable("FailPanel", "Frame/Content/Revive"));
     EXPECT_TRUE(IsTappable("FailPanel", "Frame/Content/NewGame"));
-    EXPECT_EQ(SpriteOf(UIID::FailPanel, "m_TitleImg"), "Yourscoreis_" + Language());
 
     const Json state = Do("state");
     EXPECT_EQ(state["panels"].Dump(), R"(["GamingPanel","MaskPanel","FailPanel"])");
     EXPECT_TRUE(state["banner"].AsBool());
     EXPECT_EQ(TextOf(UIID::GamingPanel, "m_ScoreCountText"), "<sprite=2><sprite=3><sprite=7><sprite=5>");
+
+    // The balls that stay on the line end no game while this one is over: the popup opens once.
+    Do("wait 4");
+    EXPECT_EQ(Do("state")["panels"].Dump(), R"(["GamingPanel","MaskPanel","FailPanel"])");
+    EXPECT_EQ(Testing::Recorded("rangers", "game_process").size(), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(, FailPanelTest, testing::Bool(), Testing::LanguageName);

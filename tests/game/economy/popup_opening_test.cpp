@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/animation/animator.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas_group.h"
@@ -40,7 +42,10 @@ protected:
 TEST_F(PopupOpeningTest, EachRewardPopupSpringsOpenAndShrinksAwayBeforeItCloses) {
     Boot(R"({"passDay": 0, "PaypalCount": "100"})");
     const std::pair<UIID, std::function<void()>> popups[] = {
-        {UIID::PopPaypalRewardPanel, [] { RewardMgr::S()->ShowPopPaypalRewardPanel(PpRewardType::Random); }},
+        {UIID::PopPaypalRewardPanel,
+         [] {
+             UIMgr::S()->OpenPanel(UIID::PopPaypalRewardPanel, {PpRewardType::Random, "24.6"});
+         }},
         {UIID::PopRewardPanel, [] { RewardMgr::S()->ShowPopRewardPanel(RewardType::Diamond, "2345", "Task"); }},
         {UIID::PopAdGetRewardPanel,
          [] {
@@ -48,25 +53,27 @@ TEST_F(PopupOpeningTest, EachRewardPopupSpringsOpenAndShrinksAwayBeforeItCloses)
          }},
         {UIID::CardsPanel, [] { UIMgr::S()->OpenPanel(UIID::CardsPanel); }},
     };
-    for (const auto& [popup, open] : popups) {
-        SCOPED_TRACE(EnumName(popup));
-        open();
-        // A twentieth of a second in, the frame is growing and fading in.
-        RunFrames(3);
-        ASSERT_TRUE(Panel(popup));
-        ExpectPartway(LookOf(popup));
-        RunSeconds(0.3);
-        ExpectWhole(LookOf(popup));
+    // Every opening plays the spring, not only the first.
+    for (const auto& [popup, open] : popups)
+        for (int opening = 1; opening <= 2; ++opening) {
+            SCOPED_TRACE(fmt::format("{}, opening {}", EnumName(popup), opening));
+            open();
+            // A twentieth of a second in, the frame is growing and fading in.
+            RunFrames(3);
+            ASSERT_TRUE(Panel(popup));
+            ExpectPartway(LookOf(popup));
+            RunSeconds(0.3);
+            ExpectWhole(LookOf(popup));
 
-        Panel(popup)->OnClickClose();
-        // Three quarters through its close clip it is shrinking and fading out.
-        RunFrames(9);
-        ASSERT_TRUE(UIMgr::S()->HasPanelActiveInScene(popup)) << "it closed before its clip ended";
-        ExpectPartway(LookOf(popup));
-        RunSeconds(0.1);
-        EXPECT_FALSE(UIMgr::S()->HasPanelActiveInScene(popup));
-        RunSeconds(3);
-    }
+            Panel(popup)->OnClickClose();
+            // Three quarters through its close clip it is shrinking and fading out.
+            RunFrames(9);
+            ASSERT_TRUE(UIMgr::S()->HasPanelActiveInScene(popup)) << "it closed before its clip ended";
+            ExpectPartway(LookOf(popup));
+            RunSeconds(0.1);
+            EXPECT_FALSE(UIMgr::S()->HasPanelActiveInScene(popup));
+            RunSeconds(3);
+        }
 }
 
 TEST_F(PopupOpeningTest, APopupWithoutAnAnimatorClosesAtOnce) {
