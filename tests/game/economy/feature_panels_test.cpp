@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -65,14 +66,17 @@ TEST_F(FeaturePanelsTest, TaskRowsShowTheirLevelAndPayWhatTheyShow) {
     ExpectLines("TaskPanel", {{row + "1/Label", "Make a 2048 ball\nGoal: 3"},
                               {row + "1/Reward", "5000"},
                               {row + "1/Bar/Label", "4/3"},
+                              Shown(row + "1/Bar/Fill").WithFill(1),
                               Shown(row + "1/Get"),
                               {row + "2/Label", "Spin the wheel\n15 times"},
                               {row + "2/Reward", "2000"},
                               {row + "2/Bar/Label", "7/15"},
+                              Shown(row + "2/Bar/Fill").WithFill(7.0 / 15),
                               Shown(row + "2/Go"),
                               {row + "3/Label", "Use a special ball\n20 times"},
                               {row + "3/Reward", "3000"},
                               {row + "3/Bar/Label", "9/20"},
+                              Shown(row + "3/Bar/Fill").WithFill(9.0 / 20),
                               Shown(row + "3/Done"),
                               Hidden(row + "1/Go"),
                               Hidden(row + "1/Done"),
@@ -105,8 +109,10 @@ TEST_P(FeatureLanguageTest, TheCheckInShowsTheCurrentItem) {
     Do("tap GamingPanel m_PrizeBtn\n until DailyCheckInPanel");
     const std::string item = "Frame/Content/Items/Item";
     ExpectLines("DailyCheckInPanel", {{"Frame/Content/Today/Ads/Label", "3/6"},
+                                      Shown("Frame/Content/Today/Ads/Fill").WithFill(0.5),
                                       {item + "2/Title", "5 days of check-in", "5 dias de check-in"},
                                       {item + "2/Bar/Label", "4/5"},
+                                      Shown(item + "2/Bar/Fill").WithFill(0.8),
                                       {item + "2/Redeem/Label", "$ 100", "R$ 100"},
                                       Shown(item + "2/Badge"),
                                       Shown(item + "2/Effect"),
@@ -140,6 +146,18 @@ TEST_P(FeatureLanguageTest, EachTitleIsInThePlayersLanguage) {
     }
 }
 
+// The phone tip names the whole picture's 36 pieces and fills its bar with those found.
+TEST_P(FeatureLanguageTest, ThePhoneTipTellsThePiecesFound) {
+    Boot(R"({"progressPhone": 7})");
+    UIMgr::S()->OpenPanel(UIID::PhoneRewardTipPanel);
+    Do("until PhoneRewardTipPanel");
+    ExpectLines("PhoneRewardTipPanel", {{"Frame/Content/Description",
+                                         "Collect all <color=#e8307f>36 pieces</color> to complete the phone puzzle!",
+                                         "Junte as <color=#e8307f>36 peças</color> para montar a figura do celular!"},
+                                        {"Frame/Content/Bar/Label", "7/36"},
+                                        Shown("Frame/Content/Bar/Fill").WithFill(7.0 / 36)});
+}
+
 INSTANTIATE_TEST_SUITE_P(, FeatureLanguageTest, testing::Bool(), Testing::LanguageName);
 
 // Days beyond the item's need still count as they are, and the item then redeems its amount through the account form,
@@ -151,6 +169,7 @@ TEST_F(FeaturePanelsTest, AnEarnedCheckInItemRedeemsItsAmount) {
     const std::string item = "Frame/Content/Items/Item3";
     ExpectLines("DailyCheckInPanel", {{item + "/Title", "7 days of check-in"},
                                       {item + "/Bar/Label", "8/7"},
+                                      Shown(item + "/Bar/Fill").WithFill(1),
                                       {item + "/Redeem/Label", "Redeem"},
                                       Hidden("Frame/Content/Items/Item1"),
                                       Hidden("Frame/Content/Items/Item2"),
@@ -182,7 +201,9 @@ TEST_F(FeaturePanelsTest, TheCheckInBadgeWaitsForTheFirstDay) {
     Testing::ClearJournal();
     Do("tap GamingPanel m_AnyBallBtn\n ad finish\n wait 1\n tap GamingPanel m_PrizeBtn\n until DailyCheckInPanel");
     ExpectLines("DailyCheckInPanel", {{"Frame/Content/Today/Ads/Label", "3/3"},
+                                      Shown("Frame/Content/Today/Ads/Fill").WithFill(1),
                                       {"Frame/Content/Items/Item1/Bar/Label", "1/3"},
+                                      Shown("Frame/Content/Items/Item1/Bar/Fill").WithFill(1.0 / 3),
                                       Shown("Frame/Content/Items/Item1/Badge")});
     EXPECT_THAT(Testing::ReportedEvents(), testing::Contains("signin:1"));
 }
@@ -250,6 +271,41 @@ TEST_F(FeaturePanelsTest, TheWheelCountsItsSpinsAndPaysTheDiamondsItShows) {
     EXPECT_EQ(Last("w_ad_reward"), Members(R"({"item_id": "Jackpot", "reward": 0.0})"));
     EXPECT_THAT(Testing::ReportedEvents(), testing::Contains("c_ads_reward_succeed:TapTurntable"));
     Do("tap TurntablePanel m_BtnClose\n until-closed TurntablePanel\n wait 0.5\n expect /banner == false");
+}
+
+// The wheel turns two seconds a turn, two turns and the prize's segment, lights up as it stops and shows the prize
+// half a second later; until the prize is shown a press of the spin button does nothing.
+TEST_F(FeaturePanelsTest, TheWheelShowsItsPrizeHalfASecondAfterItStops) {
+    Boot(R"({"passDay": 0, "UseTurnCount": 7})");
+    Do("tap GamingPanel m_WheelBtn\n until TurntablePanel\n wait 0.5\n tap TurntablePanel m_SpinBtn");
+    // The cash segment, with the pointer on its middle: two whole turns, 4 s.
+    RigDraws([] { return RandomHelper::Range(0, 100) < 40 && RandomHelper::Range(-5, 5) == 0; });
+    const std::string effect = "Frame/Content/Wheel/Effect";
+    const auto isPaid = [this] {
+        const Json state = Do("state");
+        const bool isSounded = std::ranges::count(state["sounds"].AsArray(), Json("PopRewardSou")) > 0;
+        EXPECT_EQ(isSounded, UIMgr::S()->HasPanelActiveInScene(UIID::PopRewardPanel)) << "the prize's sound and popup";
+        return isSounded;
+    };
+    // The ad's reward comes as the ad closes, within the last 0.1 s of watching it; the times below are from then.
+    Do("ad finish");
+    const double spun = Do("state")["time"].AsDouble();
+    const auto waitUntil = [&](double seconds) {
+        Do("wait " + std::to_string(spun + seconds - Do("state")["time"].AsDouble()));
+    };
+    waitUntil(3.85);
+    ExpectLines("TurntablePanel", {Hidden(effect)});
+    waitUntil(4);
+    ExpectLines("TurntablePanel", {Shown(effect)});
+    Do("tap TurntablePanel m_SpinBtn");
+    waitUntil(4.35);
+    ExpectLines("TurntablePanel", {Shown(effect)});
+    EXPECT_FALSE(isPaid());
+    EXPECT_EQ(Do("state")["ad"].Dump(), "null");
+    EXPECT_EQ(data().UseTurnCount, 6);
+    waitUntil(4.55);
+    ExpectLines("TurntablePanel", {Hidden(effect)});
+    EXPECT_TRUE(isPaid());
 }
 
 // The other prizes: the next cash amount, a magnet ball and a universal ball, each paid as the popup shows it.
@@ -399,15 +455,6 @@ TEST_F(FeaturePanelsTest, LeavingThePhoneShowsAnInterstitialByTheDefaultShare) {
             Do("ad skip");
         }
     }
-}
-
-TEST_F(FeaturePanelsTest, ThePhoneTipTellsThePiecesFound) {
-    Boot(R"({"progressPhone": 7})");
-    UIMgr::S()->OpenPanel(UIID::PhoneRewardTipPanel);
-    Do("until PhoneRewardTipPanel");
-    EXPECT_EQ(TextOf(UIID::PhoneRewardTipPanel, "m_DescTex"),
-              "Collect all <color=#e8307f>36 pieces</color> to complete the phone puzzle!");
-    EXPECT_EQ(TextOf(UIID::PhoneRewardTipPanel, "m_SliderTex"), "7/36");
 }
 
 // Each switch shows its own state, read back from the sound settings when the popup opens again.
