@@ -381,6 +381,7 @@ TEST_F(FeaturePanelsTest, ThePhoneShowsWhichPiecesAreFound) {
     Do("tap GamingPanel m_ScrapBtn\n until PhonePanel");
     const std::string board = "Bg/Content/Board/";
     ExpectLines("PhonePanel", {{board + "Bar/Label", "2/36"},
+                               Shown(board + "Bar/Fill").WithFill(2.0 / 36),
                                {board + "Back/Piece0/Number", "1"},
                                {board + "Back/Piece2/Number", "3"},
                                Shown(board + "Back/Piece2/Cover"),
@@ -399,7 +400,9 @@ TEST_F(FeaturePanelsTest, ThePhoneShowsWhichPiecesAreFound) {
     Do("tap PhonePanel m_GainBtn\n wait 0.2");
     EXPECT_EQ(Do("state")["toast"].Dump(), Json("You got piece 36!").Dump());
     EXPECT_EQ(data().phoneList[35], 1);
-    ExpectLines("PhonePanel", {{board + "Bar/Label", "3/36"}, Shown("Bg/Content/Gain/Row/Icon")});
+    ExpectLines("PhonePanel", {{board + "Bar/Label", "3/36"},
+                               Shown(board + "Bar/Fill").WithFill(3.0 / 36),
+                               Shown("Bg/Content/Gain/Row/Icon")});
     EXPECT_EQ(Last("w_tool_acquired"),
               Members(R"({"item_type": "realiPhone", "value": 1.0, "amount": 3.0, "source": "gain"})"));
 }
