@@ -236,7 +236,8 @@ TEST_F(FeaturePanelsTest, TheHourPartyCountsADayDown) {
     Do("tap HourPartyPanel m_OKBtn\n until PaypalPanel\n until-closed HourPartyPanel\n expect /banner == false");
 }
 
-// The wheel's count line follows the spins left, and the banner stays while the wheel is open.
+// The wheel's count line follows the spins left, worded anew once a spin is spent, and the banner stays while the
+// wheel is open.
 TEST_F(FeaturePanelsTest, TheWheelCountsItsSpinsAndPaysTheDiamondsItShows) {
     Boot(R"({"passDay": 0, "UseTurnCount": 7, "DiamondCount": 70})");
     Do("tap GamingPanel m_WheelBtn\n until TurntablePanel\n wait 0.5\n expect /banner == true");
@@ -254,8 +255,8 @@ TEST_F(FeaturePanelsTest, TheWheelCountsItsSpinsAndPaysTheDiamondsItShows) {
             return isDiamonds && RandomHelper::Range(20000, 40000) == wanted;
         });
         Do("ad finish\n wait 1");
-        ExpectLines("TurntablePanel", {{"Frame/Content/Count/Text",
-                                        "<color=#ff9f23>Spins left today:</color> " + std::to_string(--spins)}});
+        ExpectLines("TurntablePanel",
+                    {{"Frame/Content/Count/Text", "<color=#ff9f23>Daily Limit :</color> " + std::to_string(--spins)}});
         EXPECT_THAT(Do("state")["sounds"].AsArray(), testing::Not(testing::Contains(Json("PopRewardSou"))));
         Do("until PopRewardPanel");
         EXPECT_THAT(Do("state")["sounds"].AsArray(), testing::Contains(Json("PopRewardSou")));
