@@ -369,6 +369,23 @@ TEST_F(FeaturePanelsTest, TheBoxPaysTheAmountItShowsAtBothEnds) {
     }
 }
 
+// For players from the one ad network the first box since install shows no ad on its button and pays at once; the
+// next one shows the ad again and asks for it.
+TEST_F(FeaturePanelsTest, TheFirstBoxOfOneAdNetworkShowsNoAd) {
+    Boot(R"({"passDay": 0, "TreasureBoxCount": 13})", R"({"LocalServices": {"mediaSource": "googleadwords_int"}})");
+    Do("until SkinSelectPanel\n tap SkinSelectPanel m_BtnClose\n until MyGuidePanel");
+    UIMgr::S()->ClosePanelAsUIID(UIID::MyGuidePanel);
+    const std::string icon = "Frame/Content/Get/Row/Icon";
+    Do("wait 0.5\n tap GamingPanel m_GiftBoxBtn\n until TreasureBoxPanel");
+    ExpectLines("TreasureBoxPanel", {Hidden(icon), {"Frame/Content/Count", "Chests left today: 13"}});
+    Do("tap TreasureBoxPanel m_GetBtn\n wait 0.5\n expect /ad == null");
+    TakeReward();
+    EXPECT_EQ(data().TreasureBoxCount, 12);
+    Do("tap GamingPanel m_GiftBoxBtn\n until TreasureBoxPanel");
+    ExpectLines("TreasureBoxPanel", {Shown(icon), {"Frame/Content/Count", "Chests left today: 12"}});
+    Do("tap TreasureBoxPanel m_GetBtn\n wait 0.5\n expect /ad == \"rewarded\"");
+}
+
 // Each piece is numbered one up from its index until it is found; the ad tip shows from the tenth gain on.
 TEST_F(FeaturePanelsTest, ThePhoneShowsWhichPiecesAreFound) {
     Json pieces = Json::Array{};
