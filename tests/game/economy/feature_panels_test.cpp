@@ -512,23 +512,36 @@ TEST_F(FeaturePanelsTest, AStarLightsTheStarsUpToItself) {
     }
 }
 
-// Each step of the skin guide says its own words as the player is led through it.
+// Each step of the skin guide says its own words as the player is led through it, and the shop's two buttons that
+// stand there for the guide alone go once they are tapped.
 TEST_F(FeaturePanelsTest, EachGuideStepSaysItsOwnWords) {
     Boot("{}", R"({"LocalServices": {"mediaSource": "googleadwords_int"}})");
-    const std::vector<std::pair<std::string, std::string>> steps{
-        {"", "Merges earn you <color=#e8307f>diamonds</color>.\nTap here to see what they buy!"},
+    const std::string games = "Bg/MiddleList/ScrollView/GudieBtn1";
+    const std::string skins = "Bg/BottomList/ScrollView1/GudieBtn2";
+    struct Step {
+        std::string tap, words;
+        std::vector<Line> shop;
+    };
+    const std::vector<Step> steps{
+        {"", "Merges earn you <color=#e8307f>diamonds</color>.\nTap here to see what they buy!", {}},
         {"tap GamingPanel m_DiamondBtn\n until MobDiamondWithdrawPanel",
-         "Each game has its own <color=#e8307f>skins</color>.\nTap to go on."},
-        {"tap MobDiamondWithdrawPanel GudieBtn1", "Fill the bar with diamonds to claim a pretend skin.\nTap to go on."},
-        {"tap MobDiamondWithdrawPanel GudieBtn2", "Now back to the game!"},
+         "Each game has its own <color=#e8307f>skins</color>.\nTap to go on.",
+         {Shown(games)}},
+        {"tap MobDiamondWithdrawPanel GudieBtn1",
+         "Fill the bar with diamonds to claim a pretend skin.\nTap to go on.",
+         {Hidden(games), Shown(skins)}},
+        {"tap MobDiamondWithdrawPanel GudieBtn2", "Now back to the game!", {Hidden(games), Hidden(skins)}},
         {"tap MobDiamondWithdrawPanel ClosButton",
-         "The <color=#e8307f>chest</color> holds more rewards. Take a look!"}};
+         "The <color=#e8307f>chest</color> holds more rewards. Take a look!",
+         {}}};
     Do("until SkinSelectPanel\n tap SkinSelectPanel m_BtnClose");
-    for (const auto& [tap, words] : steps) {
+    for (const auto& [tap, words, shop] : steps) {
+        SCOPED_TRACE(words);
         Do(tap + "\n until MyGuidePanel\n wait 0.3");
         EXPECT_EQ(TextOf(UIID::MyGuidePanel, "m_TxtContent"), words);
         EXPECT_TRUE(Target(UIID::MyGuidePanel, "m_TalkObj").activeInHierarchy());
         EXPECT_TRUE(Target(UIID::MyGuidePanel, "m_BgObj").activeInHierarchy());
+        if (!shop.empty()) ExpectLines("MobDiamondWithdrawPanel", shop);
     }
 }
 
