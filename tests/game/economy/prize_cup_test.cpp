@@ -72,7 +72,13 @@ TEST_F(PrizeCupTest, AMatchIsPlayedInThePanelAndPaysOnce) {
     }
     EXPECT_EQ(data().userLastRank, 0);
 
-    Input::PostPointerDown(ScreenCenter(Target(UIID::PrizeCupPanel, "Own/Chest")));
+    // The chest tells what the first three win when it is held, not when it is tapped.
+    const Vec2 chest = ScreenCenter(Target(UIID::PrizeCupPanel, "Own/Chest"));
+    Input::PostPointerDown(chest);
+    Do("wait 0.1");
+    Input::PostPointerUp(chest);
+    Do("wait 1\n expect /toast == null");
+    Input::PostPointerDown(chest);
     Do("wait 2\n expect /toast has \"first three\"");
     Input::PostPointerUp({});
 
