@@ -125,24 +125,25 @@ TEST_P(FeatureLanguageTest, TheCheckInShowsTheCurrentItem) {
     EXPECT_EQ(Testing::ReportedEvents().back(), "OpenDailyCheckInPanel");
 }
 
-// Each popup's title is lettered in the player's language.
+// Each popup's title is lettered in the player's language, over the dim mask, and its close button closes it.
 TEST_P(FeatureLanguageTest, EachTitleIsInThePlayersLanguage) {
     Boot();
-    const std::vector<std::pair<UIID, std::string>> titles{{UIID::TaskPanel, "Task_"},
-                                                           {UIID::DailyCheckInPanel, "dailycheckin_"},
-                                                           {UIID::HourPartyPanel, "Happynewyear_"},
-                                                           {UIID::TurntablePanel, "LuckyJackpot_"},
-                                                           {UIID::TreasureBoxPanel, "Freereward_"},
-                                                           {UIID::PhoneRewardTipPanel, "WinRealIphone13Pro_"},
-                                                           {UIID::SettingPanel, "SetUp_"},
-                                                           {UIID::RatePanel, "Likeus_"}};
-    for (const auto& [panel, prefix] : titles) {
+    const std::vector<std::tuple<UIID, std::string, std::string>> titles{
+        {UIID::TaskPanel, "TaskPanel", "Task_"},
+        {UIID::DailyCheckInPanel, "DailyCheckInPanel", "dailycheckin_"},
+        {UIID::HourPartyPanel, "HourPartyPanel", "Happynewyear_"},
+        {UIID::TurntablePanel, "TurntablePanel", "LuckyJackpot_"},
+        {UIID::TreasureBoxPanel, "TreasureBoxPanel", "Freereward_"},
+        {UIID::PhoneRewardTipPanel, "PhoneRewardTipPanel", "WinRealIphone13Pro_"},
+        {UIID::SettingPanel, "SettingPanel", "SetUp_"},
+        {UIID::RatePanel, "RatePanel", "Likeus_"}};
+    for (const auto& [panel, name, prefix] : titles) {
+        SCOPED_TRACE(name);
         UIMgr::S()->OpenPanel(panel);
-        Do("wait 0.5");
+        Do("until " + name);
         EXPECT_EQ(SpriteOf(panel, "m_TitleImg"), prefix + Language());
-        Do("expect /panels has \"MaskPanel\"");
-        UIMgr::S()->ClosePanelAsUIID(panel);
-        Do("wait 0.5");
+        Do("expect /panels has \"MaskPanel\"\n tap " + name + " m_BtnClose\n until-closed " + name +
+           " 1\n expect /panels == [\"GamingPanel\"]");
     }
 }
 
