@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -65,14 +66,17 @@ TEST_F(FeaturePanelsTest, TaskRowsShowTheirLevelAndPayWhatTheyShow) {
     ExpectLines("TaskPanel", {{row + "1/Label", "Make a 2048 ball\nGoal: 3"},
                               {row + "1/Reward", "5000"},
                               {row + "1/Bar/Label", "4/3"},
+                              Shown(row + "1/Bar/Fill").WithFill(1),
                               Shown(row + "1/Get"),
                               {row + "2/Label", "Spin the wheel\n15 times"},
                               {row + "2/Reward", "2000"},
                               {row + "2/Bar/Label", "7/15"},
+                              Shown(row + "2/Bar/Fill").WithFill(7.0 / 15),
                               Shown(row + "2/Go"),
                               {row + "3/Label", "Use a special ball\n20 times"},
                               {row + "3/Reward", "3000"},
                               {row + "3/Bar/Label", "9/20"},
+                              Shown(row + "3/Bar/Fill").WithFill(9.0 / 20),
                               Shown(row + "3/Done"),
                               Hidden(row + "1/Go"),
                               Hidden(row + "1/Done"),
@@ -105,8 +109,10 @@ TEST_P(FeatureLanguageTest, TheCheckInShowsTheCurrentItem) {
     Do("tap GamingPanel m_PrizeBtn\n until DailyCheckInPanel");
     const std::string item = "Frame/Content/Items/Item";
     ExpectLines("DailyCheckInPanel", {{"Frame/Content/Today/Ads/Label", "3/6"},
+                                      Shown("Frame/Content/Today/Ads/Fill").WithFill(0.5),
                                       {item + "2/Title", "5 days of check-in", "5 dias de check-in"},
                                       {item + "2/Bar/Label", "4/5"},
+                                      Shown(item + "2/Bar/Fill").WithFill(0.8),
                                       {item + "2/Redeem/Label", "$ 100", "R$ 100"},
                                       Shown(item + "2/Badge"),
                                       Shown(item + "2/Effect"),
@@ -119,25 +125,38 @@ TEST_P(FeatureLanguageTest, TheCheckInShowsTheCurrentItem) {
     EXPECT_EQ(Testing::ReportedEvents().back(), "OpenDailyCheckInPanel");
 }
 
-// Each popup's title is lettered in the player's language.
+// Each popup's title is lettered in the player's language, over the dim mask, and its close button closes it.
 TEST_P(FeatureLanguageTest, EachTitleIsInThePlayersLanguage) {
     Boot();
-    const std::vector<std::pair<UIID, std::string>> titles{{UIID::TaskPanel, "Task_"},
-                                                           {UIID::DailyCheckInPanel, "dailycheckin_"},
-                                                           {UIID::HourPartyPanel, "Happynewyear_"},
-                                                           {UIID::TurntablePanel, "LuckyJackpot_"},
-                                                           {UIID::TreasureBoxPanel, "Freereward_"},
-                                                           {UIID::PhoneRewardTipPanel, "WinRealIphone13Pro_"},
-                                                           {UIID::SettingPanel, "SetUp_"},
-                                                           {UIID::RatePanel, "Likeus_"}};
-    for (const auto& [panel, prefix] : titles) {
+    const std::vector<std::tuple<UIID, std::string, std::string>> titles{
+        {UIID::TaskPanel, "TaskPanel", "Task_"},
+        {UIID::DailyCheckInPanel, "DailyCheckInPanel", "dailycheckin_"},
+        {UIID::HourPartyPanel, "HourPartyPanel", "Happynewyear_"},
+        {UIID::TurntablePanel, "TurntablePanel", "LuckyJackpot_"},
+        {UIID::TreasureBoxPanel, "TreasureBoxPanel", "Freereward_"},
+        {UIID::PhoneRewardTipPanel, "PhoneRewardTipPanel", "WinRealIphone13Pro_"},
+        {UIID::SettingPanel, "SettingPanel", "SetUp_"},
+        {UIID::RatePanel, "RatePanel", "Likeus_"}};
+    for (const auto& [panel, name, prefix] : titles) {
+        SCOPED_TRACE(name);
         UIMgr::S()->OpenPanel(panel);
-        Do("wait 0.5");
+        Do("until " + name);
         EXPECT_EQ(SpriteOf(panel, "m_TitleImg"), prefix + Language());
-        Do("expect /panels has \"MaskPanel\"");
-        UIMgr::S()->ClosePanelAsUIID(panel);
-        Do("wait 0.5");
+        Do("expect /panels has \"MaskPanel\"\n tap " + name + " m_BtnClose\n until-closed " + name +
+           " 1\n expect /panels == [\"GamingPanel\"]");
     }
+}
+
+// The phone tip names the whole picture's 36 pieces and fills its bar with those found.
+TEST_P(FeatureLanguageTest, ThePhoneTipTellsThePiecesFound) {
+    Boot(R"({"progressPhone": 7})");
+    UIMgr::S()->OpenPanel(UIID::PhoneRewardTipPanel);
+    Do("until PhoneRewardTipPanel");
+    ExpectLines("PhoneRewardTipPanel", {{"Frame/Content/Description",
+                                         "Collect all <color=#e8307f>36 pieces</color> to complete the phone puzzle!",
+                                         "Junte as <color=#e8307f>36 peças</color> para montar a figura do celular!"},
+                                        {"Frame/Content/Bar/Label", "7/36"},
+                                        Shown("Frame/Content/Bar/Fill").WithFill(7.0 / 36)});
 }
 
 INSTANTIATE_TEST_SUITE_P(, FeatureLanguageTest, testing::Bool(), Testing::LanguageName);
@@ -151,6 +170,7 @@ TEST_F(FeaturePanelsTest, AnEarnedCheckInItemRedeemsItsAmount) {
     const std::string item = "Frame/Content/Items/Item3";
     ExpectLines("DailyCheckInPanel", {{item + "/Title", "7 days of check-in"},
                                       {item + "/Bar/Label", "8/7"},
+                                      Shown(item + "/Bar/Fill").WithFill(1),
                                       {item + "/Redeem/Label", "Redeem"},
                                       Hidden("Frame/Content/Items/Item1"),
                                       Hidden("Frame/Content/Items/Item2"),
@@ -182,7 +202,9 @@ TEST_F(FeaturePanelsTest, TheCheckInBadgeWaitsForTheFirstDay) {
     Testing::ClearJournal();
     Do("tap GamingPanel m_AnyBallBtn\n ad finish\n wait 1\n tap GamingPanel m_PrizeBtn\n until DailyCheckInPanel");
     ExpectLines("DailyCheckInPanel", {{"Frame/Content/Today/Ads/Label", "3/3"},
+                                      Shown("Frame/Content/Today/Ads/Fill").WithFill(1),
                                       {"Frame/Content/Items/Item1/Bar/Label", "1/3"},
+                                      Shown("Frame/Content/Items/Item1/Bar/Fill").WithFill(1.0 / 3),
                                       Shown("Frame/Content/Items/Item1/Badge")});
     EXPECT_THAT(Testing::ReportedEvents(), testing::Contains("signin:1"));
 }
@@ -215,7 +237,8 @@ TEST_F(FeaturePanelsTest, TheHourPartyCountsADayDown) {
     Do("tap HourPartyPanel m_OKBtn\n until PaypalPanel\n until-closed HourPartyPanel\n expect /banner == false");
 }
 
-// The wheel's count line follows the spins left, and the banner stays while the wheel is open.
+// The wheel's count line follows the spins left, worded anew once a spin is spent, and the banner stays while the
+// wheel is open.
 TEST_F(FeaturePanelsTest, TheWheelCountsItsSpinsAndPaysTheDiamondsItShows) {
     Boot(R"({"passDay": 0, "UseTurnCount": 7, "DiamondCount": 70})");
     Do("tap GamingPanel m_WheelBtn\n until TurntablePanel\n wait 0.5\n expect /banner == true");
@@ -233,8 +256,8 @@ TEST_F(FeaturePanelsTest, TheWheelCountsItsSpinsAndPaysTheDiamondsItShows) {
             return isDiamonds && RandomHelper::Range(20000, 40000) == wanted;
         });
         Do("ad finish\n wait 1");
-        ExpectLines("TurntablePanel", {{"Frame/Content/Count/Text",
-                                        "<color=#ff9f23>Spins left today:</color> " + std::to_string(--spins)}});
+        ExpectLines("TurntablePanel",
+                    {{"Frame/Content/Count/Text", "<color=#ff9f23>Daily Limit :</color> " + std::to_string(--spins)}});
         EXPECT_THAT(Do("state")["sounds"].AsArray(), testing::Not(testing::Contains(Json("PopRewardSou"))));
         Do("until PopRewardPanel");
         EXPECT_THAT(Do("state")["sounds"].AsArray(), testing::Contains(Json("PopRewardSou")));
@@ -250,6 +273,41 @@ TEST_F(FeaturePanelsTest, TheWheelCountsItsSpinsAndPaysTheDiamondsItShows) {
     EXPECT_EQ(Last("w_ad_reward"), Members(R"({"item_id": "Jackpot", "reward": 0.0})"));
     EXPECT_THAT(Testing::ReportedEvents(), testing::Contains("c_ads_reward_succeed:TapTurntable"));
     Do("tap TurntablePanel m_BtnClose\n until-closed TurntablePanel\n wait 0.5\n expect /banner == false");
+}
+
+// The wheel turns two seconds a turn, two turns and the prize's segment, lights up as it stops and shows the prize
+// half a second later; until the prize is shown a press of the spin button does nothing.
+TEST_F(FeaturePanelsTest, TheWheelShowsItsPrizeHalfASecondAfterItStops) {
+    Boot(R"({"passDay": 0, "UseTurnCount": 7})");
+    Do("tap GamingPanel m_WheelBtn\n until TurntablePanel\n wait 0.5\n tap TurntablePanel m_SpinBtn");
+    // The cash segment, with the pointer on its middle: two whole turns, 4 s.
+    RigDraws([] { return RandomHelper::Range(0, 100) < 40 && RandomHelper::Range(-5, 5) == 0; });
+    const std::string effect = "Frame/Content/Wheel/Effect";
+    const auto isPaid = [this] {
+        const Json state = Do("state");
+        const bool isSounded = std::ranges::count(state["sounds"].AsArray(), Json("PopRewardSou")) > 0;
+        EXPECT_EQ(isSounded, UIMgr::S()->HasPanelActiveInScene(UIID::PopRewardPanel)) << "the prize's sound and popup";
+        return isSounded;
+    };
+    // The ad's reward comes as the ad closes, within the last 0.1 s of watching it; the times below are from then.
+    Do("ad finish");
+    const double spun = Do("state")["time"].AsDouble();
+    const auto waitUntil = [&](double seconds) {
+        Do("wait " + std::to_string(spun + seconds - Do("state")["time"].AsDouble()));
+    };
+    waitUntil(3.85);
+    ExpectLines("TurntablePanel", {Hidden(effect)});
+    waitUntil(4);
+    ExpectLines("TurntablePanel", {Shown(effect)});
+    Do("tap TurntablePanel m_SpinBtn");
+    waitUntil(4.35);
+    ExpectLines("TurntablePanel", {Shown(effect)});
+    EXPECT_FALSE(isPaid());
+    EXPECT_EQ(Do("state")["ad"].Dump(), "null");
+    EXPECT_EQ(data().UseTurnCount, 6);
+    waitUntil(4.55);
+    ExpectLines("TurntablePanel", {Hidden(effect)});
+    EXPECT_TRUE(isPaid());
 }
 
 // The other prizes: the next cash amount, a magnet ball and a universal ball, each paid as the popup shows it.
@@ -312,6 +370,23 @@ TEST_F(FeaturePanelsTest, TheBoxPaysTheAmountItShowsAtBothEnds) {
     }
 }
 
+// For players from the one ad network the first box since install shows no ad on its button and pays at once; the
+// next one shows the ad again and asks for it.
+TEST_F(FeaturePanelsTest, TheFirstBoxOfOneAdNetworkShowsNoAd) {
+    Boot(R"({"passDay": 0, "TreasureBoxCount": 13})", R"({"LocalServices": {"mediaSource": "googleadwords_int"}})");
+    Do("until SkinSelectPanel\n tap SkinSelectPanel m_BtnClose\n until MyGuidePanel");
+    UIMgr::S()->ClosePanelAsUIID(UIID::MyGuidePanel);
+    const std::string icon = "Frame/Content/Get/Row/Icon";
+    Do("wait 0.5\n tap GamingPanel m_GiftBoxBtn\n until TreasureBoxPanel");
+    ExpectLines("TreasureBoxPanel", {Hidden(icon), {"Frame/Content/Count", "Chests left today: 13"}});
+    Do("tap TreasureBoxPanel m_GetBtn\n wait 0.5\n expect /ad == null");
+    TakeReward();
+    EXPECT_EQ(data().TreasureBoxCount, 12);
+    Do("tap GamingPanel m_GiftBoxBtn\n until TreasureBoxPanel");
+    ExpectLines("TreasureBoxPanel", {Shown(icon), {"Frame/Content/Count", "Chests left today: 12"}});
+    Do("tap TreasureBoxPanel m_GetBtn\n wait 0.5\n expect /ad == \"rewarded\"");
+}
+
 // Each piece is numbered one up from its index until it is found; the ad tip shows from the tenth gain on.
 TEST_F(FeaturePanelsTest, ThePhoneShowsWhichPiecesAreFound) {
     Json pieces = Json::Array{};
@@ -325,6 +400,7 @@ TEST_F(FeaturePanelsTest, ThePhoneShowsWhichPiecesAreFound) {
     Do("tap GamingPanel m_ScrapBtn\n until PhonePanel");
     const std::string board = "Bg/Content/Board/";
     ExpectLines("PhonePanel", {{board + "Bar/Label", "2/36"},
+                               Shown(board + "Bar/Fill").WithFill(2.0 / 36),
                                {board + "Back/Piece0/Number", "1"},
                                {board + "Back/Piece2/Number", "3"},
                                Shown(board + "Back/Piece2/Cover"),
@@ -343,7 +419,9 @@ TEST_F(FeaturePanelsTest, ThePhoneShowsWhichPiecesAreFound) {
     Do("tap PhonePanel m_GainBtn\n wait 0.2");
     EXPECT_EQ(Do("state")["toast"].Dump(), Json("You got piece 36!").Dump());
     EXPECT_EQ(data().phoneList[35], 1);
-    ExpectLines("PhonePanel", {{board + "Bar/Label", "3/36"}, Shown("Bg/Content/Gain/Row/Icon")});
+    ExpectLines("PhonePanel", {{board + "Bar/Label", "3/36"},
+                               Shown(board + "Bar/Fill").WithFill(3.0 / 36),
+                               Shown("Bg/Content/Gain/Row/Icon")});
     EXPECT_EQ(Last("w_tool_acquired"),
               Members(R"({"item_type": "realiPhone", "value": 1.0, "amount": 3.0, "source": "gain"})"));
 }
@@ -401,15 +479,6 @@ TEST_F(FeaturePanelsTest, LeavingThePhoneShowsAnInterstitialByTheDefaultShare) {
     }
 }
 
-TEST_F(FeaturePanelsTest, ThePhoneTipTellsThePiecesFound) {
-    Boot(R"({"progressPhone": 7})");
-    UIMgr::S()->OpenPanel(UIID::PhoneRewardTipPanel);
-    Do("until PhoneRewardTipPanel");
-    EXPECT_EQ(TextOf(UIID::PhoneRewardTipPanel, "m_DescTex"),
-              "Collect all <color=#e8307f>36 pieces</color> to complete the phone puzzle!");
-    EXPECT_EQ(TextOf(UIID::PhoneRewardTipPanel, "m_SliderTex"), "7/36");
-}
-
 // Each switch shows its own state, read back from the sound settings when the popup opens again.
 TEST_F(FeaturePanelsTest, TheSettingsShowEachSwitchAsItIs) {
     Boot();
@@ -444,23 +513,36 @@ TEST_F(FeaturePanelsTest, AStarLightsTheStarsUpToItself) {
     }
 }
 
-// Each step of the skin guide says its own words as the player is led through it.
+// Each step of the skin guide says its own words as the player is led through it, and the shop's two buttons that
+// stand there for the guide alone go once they are tapped.
 TEST_F(FeaturePanelsTest, EachGuideStepSaysItsOwnWords) {
     Boot("{}", R"({"LocalServices": {"mediaSource": "googleadwords_int"}})");
-    const std::vector<std::pair<std::string, std::string>> steps{
-        {"", "Merges earn you <color=#e8307f>diamonds</color>.\nTap here to see what they buy!"},
+    const std::string games = "Bg/MiddleList/ScrollView/GudieBtn1";
+    const std::string skins = "Bg/BottomList/ScrollView1/GudieBtn2";
+    struct Step {
+        std::string tap, words;
+        std::vector<Line> shop;
+    };
+    const std::vector<Step> steps{
+        {"", "Merges earn you <color=#e8307f>diamonds</color>.\nTap here to see what they buy!", {}},
         {"tap GamingPanel m_DiamondBtn\n until MobDiamondWithdrawPanel",
-         "Each game has its own <color=#e8307f>skins</color>.\nTap to go on."},
-        {"tap MobDiamondWithdrawPanel GudieBtn1", "Fill the bar with diamonds to claim a pretend skin.\nTap to go on."},
-        {"tap MobDiamondWithdrawPanel GudieBtn2", "Now back to the game!"},
+         "Each game has its own <color=#e8307f>skins</color>.\nTap to go on.",
+         {Shown(games)}},
+        {"tap MobDiamondWithdrawPanel GudieBtn1",
+         "Fill the bar with diamonds to claim a pretend skin.\nTap to go on.",
+         {Hidden(games), Shown(skins)}},
+        {"tap MobDiamondWithdrawPanel GudieBtn2", "Now back to the game!", {Hidden(games), Hidden(skins)}},
         {"tap MobDiamondWithdrawPanel ClosButton",
-         "The <color=#e8307f>chest</color> holds more rewards. Take a look!"}};
+         "The <color=#e8307f>chest</color> holds more rewards. Take a look!",
+         {}}};
     Do("until SkinSelectPanel\n tap SkinSelectPanel m_BtnClose");
-    for (const auto& [tap, words] : steps) {
+    for (const auto& [tap, words, shop] : steps) {
+        SCOPED_TRACE(words);
         Do(tap + "\n until MyGuidePanel\n wait 0.3");
         EXPECT_EQ(TextOf(UIID::MyGuidePanel, "m_TxtContent"), words);
         EXPECT_TRUE(Target(UIID::MyGuidePanel, "m_TalkObj").activeInHierarchy());
         EXPECT_TRUE(Target(UIID::MyGuidePanel, "m_BgObj").activeInHierarchy());
+        if (!shop.empty()) ExpectLines("MobDiamondWithdrawPanel", shop);
     }
 }
 

@@ -1,3 +1,6 @@
+#include <tuple>
+#include <utility>
+
 #include "engine/input/input.h"
 #include "engine/scene/node.h"
 #include "engine/ui/screen_space.h"
@@ -14,7 +17,7 @@ namespace {
 
 class PrizeCupTest : public Testing::PanelLinesTest {
 protected:
-    PrizeCupTest() {
+    void SetUp() override {
         Boot();
         UIDataTable::AddPanelData(UIID::PrizeCupPanel, nullptr, "PrizeCupPanel/PrizeCupPanel");
         data().InitUserCupData();
@@ -35,24 +38,47 @@ protected:
 };
 
 TEST_F(PrizeCupTest, AMatchIsPlayedInThePanelAndPaysOnce) {
+    // The countdown says 3, 2 and 1 a second apart, and then gives way to the table.
     cup().ShowPrizeCupPanelWithMatch();
-    Do("wait 1.5");
-    EXPECT_EQ(Text("State"), "Match a competion for 2 S");
-    Do("wait 2");
+    const std::string matching = "Frame/Content/Matching";
+    const std::string table = "Frame/Content/Table";
+    double seconds = 0;
+    for (const auto& [at, count] : {std::pair{0.95, 3}, {1.05, 2}, {1.95, 2}, {2.05, 1}, {2.95, 1}}) {
+        SCOPED_TRACE(at);
+        Do("wait " + std::to_string(at - std::exchange(seconds, at)));
+        ExpectLines("PrizeCupPanel",
+                    {{matching + "/State", "Match a competion for " + std::to_string(count) + " S"}, Hidden(table)});
+    }
+    Do("wait 0.1");
+    ExpectLines("PrizeCupPanel", {Hidden(matching), Shown(table)});
     const std::string last = std::to_string(data().listVirtualUserDatas.size());
     EXPECT_EQ(Text("Own/Rank"), last);
     Do("tap PrizeCupPanel Claim\n wait 0.3\n expect /toast == \"The game is not over yet\"");
 
     Reload();
+    // The climb to the top is told a second after the cups come, and the own row shows its medal 0.3 s after that.
     cup().AddPrizeCup(20);
-    Do("wait 0.5");
-    EXPECT_EQ(Text("Own/Cups"), "20");
-    EXPECT_FALSE(Target(UIID::PrizeCupPanel, "Own/Medal").activeSelf());
-    Do("wait 1");
-    EXPECT_TRUE(Target(UIID::PrizeCupPanel, "Own/Medal").activeSelf());
+    const std::string own = table + "/Own";
+    const std::string climb = table + "/Climb";
+    seconds = 0;
+    for (const auto& [at, isClimbShown, isMedalShown] :
+         {std::tuple{0.95, false, false}, {1.05, true, false}, {1.25, true, false}, {1.35, true, true}}) {
+        SCOPED_TRACE(at);
+        Do("wait " + std::to_string(at - std::exchange(seconds, at)));
+        ExpectLines("PrizeCupPanel",
+                    {{own + "/Cups", "20"},
+                     isClimbShown ? Shown(climb) : Hidden(climb),
+                     isMedalShown ? Shown(own + "/Medal").WithSprite("medal_1") : Hidden(own + "/Medal")});
+    }
     EXPECT_EQ(data().userLastRank, 0);
 
-    Input::PostPointerDown(ScreenCenter(Target(UIID::PrizeCupPanel, "Own/Chest")));
+    // The chest tells what the first three win when it is held, not when it is tapped.
+    const Vec2 chest = ScreenCenter(Target(UIID::PrizeCupPanel, "Own/Chest"));
+    Input::PostPointerDown(chest);
+    Do("wait 0.1");
+    Input::PostPointerUp(chest);
+    Do("wait 1\n expect /toast == null");
+    Input::PostPointerDown(chest);
     Do("wait 2\n expect /toast has \"first three\"");
     Input::PostPointerUp({});
 
@@ -101,9 +127,13 @@ TEST_F(PrizeCupTest, EntrantsGrowToACapThatRisesWithThePlayersDiamonds) {
     }
 }
 
-// Row i of the table shows entrant i at rank i + 1: a medal for the first three, the number after them; the
-// player's own row gives the rank that the panel was asked to show.
-TEST_F(PrizeCupTest, TheTableShowsEachEntrantAtItsRank) {
+class PrizeCupLanguageTest : public Testing::InLanguages<PrizeCupTest> {};
+
+INSTANTIATE_TEST_SUITE_P(, PrizeCupLanguageTest, testing::Bool(), Testing::LanguageName);
+
+// Row i of the table shows entrant i at rank i + 1: the medal of its place for the first three, the number after them;
+// the player's own row, named in the player's language, gives the rank that the panel was asked to show.
+TEST_P(PrizeCupLanguageTest, TheTableShowsEachEntrantAtItsRank) {
     cup().StartNewPrizeCupMatch();
     data().listVirtualUserDatas.clear();
     // They cannot grow, so the counts stay as they are.
@@ -116,7 +146,8 @@ TEST_F(PrizeCupTest, TheTableShowsEachEntrantAtItsRank) {
 
     struct Row {
         std::string rank, name, cups;
-        bool hasMedal = false;
+        /// Empty for none.
+        std::string medal;
     };
     std::vector<Row> rows;
     Row own;
@@ -132,23 +163,25 @@ TEST_F(PrizeCupTest, TheTableShowsEachEntrantAtItsRank) {
         if (part == "Rank") row->rank = text;
         if (part == "Name") row->name = text;
         if (part == "Cups") row->cups = text;
-        if (part == "Medal") row->hasMedal = true;
+        if (part == "Medal") row->medal = node.sprite.value_or("none");
     }
     ASSERT_GE(rows.size(), 7u);
     for (int i = 0; i < 6; ++i) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(rows[i].hasMedal, i < 3);
+        EXPECT_EQ(rows[i].medal, i < 3 ? "medal_" + std::to_string(i + 1) : "");
         EXPECT_EQ(rows[i].rank, i < 3 ? "" : std::to_string(i + 1));
         EXPECT_THAT(rows[i].name, testing::MatchesRegex("user\\*\\*\\*[1-9][0-9]{4}"));
         EXPECT_EQ(rows[i].cups, std::to_string(40 - 3 * i));
     }
+    const std::string you(InLanguage("You", "Você"));
     EXPECT_EQ(rows[6].rank, "7");
-    EXPECT_EQ(rows[6].name, "You");
+    EXPECT_EQ(rows[6].name, you);
     EXPECT_EQ(rows[6].cups, "23");
+    EXPECT_EQ(rows[6].medal, "");
     EXPECT_EQ(own.rank, "7");
-    EXPECT_EQ(own.name, "You");
+    EXPECT_EQ(own.name, you);
     EXPECT_EQ(own.cups, "23");
-    EXPECT_FALSE(own.hasMedal);
+    EXPECT_EQ(own.medal, "");
 
     UIMgr::S()->ClosePanelAsUIID(UIID::PrizeCupPanel);
     Do("until-closed PrizeCupPanel");

@@ -23,6 +23,7 @@ TEST_F(TaskLadderTest, ARowPastTheFifthLevelOfALongerLadderShowsTheFifth) {
     ExpectLines("TaskPanel", {{row + "/Label", "Use a special ball\n11 times"},
                               {row + "/Reward", "650"},
                               {row + "/Bar/Label", "9/11"},
+                              Shown(row + "/Bar/Fill").WithFill(9.0 / 11),
                               Shown(row + "/Go"),
                               Hidden(row + "/Done")});
 }

@@ -32,7 +32,7 @@ void TurntablePanel::OnOpen() {
     PopupAnimBasePanel::OnOpen();
     OpenMaskBelow();
     MyCustomEventMgr::S()->VendriEvt_ShowADSence(EnumName(ADSence::Jackpot), 0);
-    ShowSpinsLeft();
+    ShowSpinsLeft("TurntablePanel_desc02");
     GameExtensions::ShowBanner();
     ShowTitle(*m_TitleImg, "LuckyJackpot_");
 }
@@ -60,7 +60,7 @@ void TurntablePanel::Spin() {
     RewardMgr::S()->EarnTurntableAward(m_Segment);
     data.SubUseTurnCount();
     MyCustomEventMgr::S()->VendriEvt_ADSuccess(EnumName(ADSence::Jackpot), 0);
-    ShowSpinsLeft();
+    ShowSpinsLeft("TurntablePanel_Left");
     SendEvent(EventID::OnTaskDrawTurn);
 }
 
@@ -68,8 +68,8 @@ void TurntablePanel::EndSpin() {
     if (std::exchange(m_IsInSpin, false)) RewardMgr::S()->TurntableAward(m_Segment);
 }
 
-void TurntablePanel::ShowSpinsLeft() {
-    m_CountTex->SetText(TDLanguageTable::GetFormat("TurntablePanel_desc02", PlayerInfoMgr::data()->UseTurnCount));
+void TurntablePanel::ShowSpinsLeft(const char* key) {
+    m_CountTex->SetText(TDLanguageTable::GetFormat(key, PlayerInfoMgr::data()->UseTurnCount));
 }
 
 }  // namespace Tallowin::Game

@@ -29,7 +29,8 @@ private:
     void Spin();
     /// Pays the spin under way, if there is one.
     void EndSpin();
-    void ShowSpinsLeft();
+    /// The count line, worded by the language format `key`: one on opening, another once a spin is spent.
+    void ShowSpinsLeft(const char* key);
 
     Ref<Button> m_BtnClose, m_SpinBtn;
     Ref<PrizeWheel> m_Wheel;
