@@ -40,6 +40,12 @@ TEST_F(VisualsTest, AFrameAnimationRunsOutEitherWayOrLoops) {
     Node& looping = Build(R"({"components": {"Image": {"sprite": "digit_0"},
         "ImageFrameAnim": {"mSprites": ["digit_0", "digit_1", "digit_2"], "mLoop": true, "mReverse": true}}})");
     EXPECT_EQ(Watch(*looping.GetComponent<Image>()).substr(0, 5), "21021");
+
+    Node& waiting = Build(R"({"components": {"Image": {"sprite": "digit_0"},
+        "ImageFrameAnim": {"mSprites": ["digit_0", "digit_1", "digit_2"], "mAutoPlay": false}}})");
+    EXPECT_EQ(Watch(*waiting.GetComponent<Image>()), "");
+    waiting.GetComponent<ImageFrameAnim>()->Play(false);
+    EXPECT_EQ(Watch(*waiting.GetComponent<Image>()), "12");
 }
 
 TEST_F(VisualsTest, TemplatesGetTheirTouches) {
@@ -50,7 +56,11 @@ TEST_F(VisualsTest, TemplatesGetTheirTouches) {
         {"name": "Cash", "components": {"Image": {}, "AutoSwitchCash": {"m_IconName": "cashtype_2"}}},
         {"name": "Switch", "components": {"Toggle": {}, "ToggleExtend_Scale": {"m_CheckedScale": [2, 2, 2]}}},
         {"name": "Mask", "size": [4, 2], "components": {"MyMask": {}},
-         "children": [{"name": "Sparks", "components": {"ParticleSystem": {}}}]}]})");
+         "children": [{"name": "Sparks", "components": {"ParticleSystem": {}}}]},
+        {"name": "Layer", "components": {"Canvas": {"overrideSorting": true, "sortingOrder": 40}}},
+        {"name": "Glow", "components": {"EffectSortingOrderObserver":
+             {"m_TargetCanvas": "../Layer", "m_OrderOffset": 3, "m_Effect": "Fx"}},
+         "children": [{"name": "Fx", "children": [{"name": "Sparks", "components": {"ParticleSystem": {}}}]}]}]})");
     RunFrames(2);
     root.Find("Sorted")->SetLocalPosition({0, 3});
     root.Find("Switch")->GetComponent<Toggle>()->SetIsOn(true);
@@ -62,6 +72,7 @@ TEST_F(VisualsTest, TemplatesGetTheirTouches) {
     EXPECT_EQ(root.Find("Cash")->size(), (Vec2{112, 112}));
     EXPECT_EQ(root.Find("Switch")->localScale().x, 2);
     EXPECT_EQ(root.Find("Mask/Sparks")->GetComponent<ParticleSystem>()->clip(), (Rect{-2, -1, 4, 2}));
+    EXPECT_EQ(root.Find("Glow/Fx/Sparks")->GetComponent<ParticleSystem>()->sortingOrder(), 43);
 }
 
 TEST_F(VisualsTest, AtlasesAreLoadedWhenAskedFor) {

@@ -46,6 +46,33 @@ TEST_F(MailTest, AMailArrivesWithItsAttachmentAndOutsideTextStaysOutOfTheHeaders
     EXPECT_TRUE(mail["attachments"]["log___Bcc_ x.bin"] == Json(Platform::ToHex(bytes)));
 }
 
+/// The account of the tests, without the settings named.
+void ConfigureWithout(std::initializer_list<const char*> keys, const Json& changes = Json::Object{}) {
+    Json config = Json::Parse(R"({"mailSender": "game@example.org", "mailPWD": "open sesame",
+        "mailReceiver": "makers@example.org", "mailClient": 2, "customSmtp": "localhost"})");
+    config.MergePatch(changes);
+    for (const char* key : keys) config.Set(key, nullptr);
+    Settings::SetPatch(Json::Object{{"MailConfig", config}});
+}
+
+TEST_F(MailTest, WithoutAPortTheMailGoesToPort587) {
+    ConfigureWithout({"smtpPort"});
+    ExpectError("Mail Error: Failed to connect to localhost port 587 ");
+    MailMgr::S()->SendFeedbackMail("Ana", "ana@example.org", "Hello", "");
+    ASSERT_TRUE(RunUntilLogged("Mail"));
+    EXPECT_EQ(m_Sent, 0);
+}
+
+TEST_F(MailTest, WithoutTheTlsSettingAServerThatOffersNoTlsGetsNothing) {
+    ConfigureWithout({"enableSSL"}, Json::Object{{"smtpPort", StartPeer("smtp_server.py", Certificate::None)}});
+    ExpectError("Mail Error: STARTTLS not supported");
+    MailMgr::S()->SendFeedbackMail("Ana", "ana@example.org", "Hello", "");
+    ASSERT_TRUE(RunUntilLogged("Mail"));
+    EXPECT_EQ(m_Sent, 0);
+    EXPECT_FALSE(Published("mail"));
+    EXPECT_FALSE(Published("login"));
+}
+
 class FailingMailTest : public MailTest {
 public:
     struct Case {

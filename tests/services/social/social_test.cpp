@@ -1,3 +1,4 @@
+#include "platform/preferences.h"
 #include "resources/tables/framework/social_adapter_table.h"
 #include "services/social/device_social_adapters.h"
 #include "services/social/notification_mgr.h"
@@ -118,6 +119,27 @@ TEST_F(SocialTest, ANotificationForAnHourThatHasPassedComesTomorrow) {
     const Platform::Json repeating = Recorded("notifications", "schedule").back();
     EXPECT_EQ(repeating["time"].AsString(), "2026-03-01 11:00:00");
     EXPECT_EQ(repeating["repeatSeconds"].AsInt(), 1800);
+}
+
+TEST_F(SocialTest, SharesPlayTimeAndTheRatingAreKeptUnderTheirKeysFromEarlierRuns) {
+    Platform::Preferences::SetInt("share_key100", 4);
+    m_Social.ShareTextWithURL("t", "m", "u");
+    EXPECT_EQ(m_Social.GetShareTime(), 5);
+    EXPECT_EQ(Platform::Preferences::GetInt("share_key100"), 5);
+
+    // Earlier runs played 1000 s; the rate panel is due past 1201 s of play in all.
+    Platform::Preferences::SetFloat("record_runtime_12143", 1000);
+    m_Clock.Advance(200);
+    EXPECT_FALSE(m_Social.NeedShowRatePanel());
+    m_Clock.Advance(2);
+    EXPECT_TRUE(m_Social.NeedShowRatePanel());
+    m_Social.RecordOpenRatePanel();
+    EXPECT_FLOAT_EQ(Platform::Preferences::GetFloat("record_rate_1202"), 1202);
+
+    // A rating page opened in an earlier run.
+    Platform::Preferences::SetFloat("record_rate_1202", -1);
+    m_Clock.Advance(99999);
+    EXPECT_FALSE(m_Social.NeedShowRatePanel());
 }
 
 }  // namespace
