@@ -82,7 +82,7 @@ TEST_P(WalletScreensTest, TheWalletShowsTheDueStepAndTheAmounts) {
               InLanguage("Not enough cash yet. Keep merging!", "Saldo insuficiente. Continue jogando!"));
 }
 
-// Each tab puts its own service's icon on every big item; the daily item stands on the first tab only.
+// Each tab puts its own service's icon on every big item and is marked; the daily item stands on the first tab only.
 TEST_P(WalletScreensTest, EachTabShowsItsServiceOnTheBigItems) {
     OpenWallet(kWalletDay);
     for (const int tab : {2, 1, 3, 0}) {
@@ -94,6 +94,13 @@ TEST_P(WalletScreensTest, EachTabShowsItsServiceOnTheBigItems) {
         }
         EXPECT_EQ(CountShown("TaskWithDrawPanel", "Bg/Content/Items/Daily/Item/Button"), tab == 0 ? 1 : 0)
             << "tab " << tab;
+        // Only the tab that was tapped is marked.
+        std::vector<Line> marks;
+        for (int other = 0; other < 4; ++other) {
+            const std::string mark = fmt::format("Bg/Content/Tabs/Tab{}/Selected", other);
+            marks.push_back(other == tab ? Shown(mark) : Hidden(mark));
+        }
+        ExpectLines("TaskWithDrawPanel", marks);
     }
 }
 
