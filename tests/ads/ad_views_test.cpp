@@ -184,7 +184,10 @@ TEST_F(AdViews, TheNativePanelShowsWhatItsHandlerLoadsAndRefreshes) {
     handler.OnTextLoaded();
     EXPECT_EQ(TextOf(kPanel, "m_AdView.m_TitleLabel"), "Title 1");
     EXPECT_FALSE(IsShown(kPanel, "Spinner"));
-    RunSeconds(31);
+    // It loads again thirty seconds after it showed.
+    RunSeconds(29.5);
+    EXPECT_EQ(handler.loads, 1);
+    RunSeconds(1);
     EXPECT_EQ(handler.loads, 2);
 
     Tap(kPanel, "m_BtnClose");

@@ -19,11 +19,11 @@ constexpr std::string_view kRunningOrder = R"({"PaypalCount": "1234.56", "AbRewa
 constexpr std::string_view kTarget23 =
     R"({"LocalServices": {"keyValues": {"reward_config": {"WithDrawADCount": "23"}}}})";
 
-class CashOutScreensTest : public Testing::InLanguages<> {
-protected:
-    /// The cash-out service of the language, as the names of its sprites end.
-    std::string Service() const { return GetParam() ? "Paypal" : "Picpay"; }
-};
+/// The tiers' background, in English and in Portuguese.
+constexpr const char* kTierEn = "PaypalPanel_desc01_Img_Paypal";
+constexpr const char* kTierPt = "PaypalPanel_desc01_Img_Picpay";
+
+class CashOutScreensTest : public Testing::InLanguages<> {};
 
 INSTANTIATE_TEST_SUITE_P(, CashOutScreensTest, testing::Bool(), Testing::LanguageName);
 
@@ -38,11 +38,16 @@ TEST_P(CashOutScreensTest, TheCashOutPanelShowsTheRunningOrderAndTheTiers) {
                     {"Bg/Content/CashList/Status/Order/Note", "Watch reward videos as you play to complete this order",
                      "Veja vídeos premiados no jogo para concluir este pedido"},
                     {"Bg/Content/CashList/Status/Order/Getting/Bar/Label", "7/23"},
+                    Shown("Bg/Content/CashList/Status/Order/Getting/Bar/Fill").WithFill(7.0 / 23),
                     {"Bg/Content/CashList/Status/Order/Getting/Time", "<color=#47FF47>Time:</color> 4d21h",
                      "<color=#47FF47>Prazo:</color> 4d21h"},
                     {"Bg/Content/CashList/Tier1/Amount", "$ 500", "R$ 500"},
                     {"Bg/Content/CashList/Tier2/Amount", "$ 1000", "R$ 1000"},
                     {"Bg/Content/CashList/Tier3/Amount", "$ 2000", "R$ 2000"},
+                    // Every tier wears the service of the language.
+                    Shown("Bg/Content/CashList/Tier1").WithSprite(kTierEn, kTierPt),
+                    Shown("Bg/Content/CashList/Tier2").WithSprite(kTierEn, kTierPt),
+                    Shown("Bg/Content/CashList/Tier3").WithSprite(kTierEn, kTierPt),
                     // The balance covers 500 and not 2000; the ordered tier says so.
                     {"Bg/Content/CashList/Tier1/Button/Label", "Redeem", "Resgatar"},
                     {"Bg/Content/CashList/Tier2/Button/Label", "In progress", "Em andamento"},
@@ -54,7 +59,6 @@ TEST_P(CashOutScreensTest, TheCashOutPanelShowsTheRunningOrderAndTheTiers) {
     ExpectLines("PaypalPanel",
                 {Hidden("Bg/Content/CashList/Status/Hint"), Shown("Bg/Content/CashList/Tier1/Button/Dull"),
                  Hidden("Bg/Content/CashList/Tier2/Button/Dull"), Shown("Bg/Content/CashList/Tier3/Button/Dull")});
-    EXPECT_EQ(SpriteOf(UIID::PaypalPanel, "m_Tiers.2.background"), "PaypalPanel_desc01_Img_" + Service());
     EXPECT_FALSE(Target(UIID::PaypalPanel, "m_HourPartyObj").activeSelf());
 }
 
@@ -70,10 +74,10 @@ TEST_P(CashOutScreensTest, TheHourPartysStepPanelCountsDownADayFromThePartyAndSh
                     {"Frame/Content/Description", "Party time! Check your play balance before the clock runs out.",
                      "Hora da festa! Confira seu saldo fictício antes que o tempo acabe."},
                     Hidden("Frame/Content/Steps/Ads"),
+                    Shown("Frame/Banner/Title").WithSprite("WinReslCash_en", "WinReslCash_pt"),
                 });
     EXPECT_THAT(OnShow("LastStepPanel").at("Frame/Content/Time").text,
                 testing::Optional(testing::StartsWith(InLanguage("Time left: 21:45:", "Tempo restante: 21:45:"))));
-    EXPECT_EQ(SpriteOf(UIID::LastStepPanel, "m_TitleImg"), "WinReslCash_" + Language());
 }
 
 TEST_P(CashOutScreensTest, WithoutAnOrderATierIsOfferedFromItsVeryAmount) {
@@ -108,12 +112,13 @@ TEST_P(CashOutScreensTest, TheStepPanelShowsTheTargetTheAmountAndTheTimeLeft) {
                      "dinheiro fictício."},
                     {"Frame/Content/Steps/Cash/Label", "$1000", "R$1000"},
                     {"Frame/Content/Steps/Ads/Label", "7/23 videos", "7/23 vídeos"},
+                    Shown("Frame/Content/Steps/Ads/Fill").WithFill(7.0 / 23),
+                    Shown("Frame/Content/Prize/Icon").WithSprite("CashIcon_Paypal", "CashIcon_Picpay"),
+                    Shown("Frame/Banner/Title").WithSprite("OrderActivate_en", "OrderActivate_pt"),
                     {"Frame/Content/Time", "Time left: 4d21h", "Tempo restante: 4d21h"},
                     {"Frame/PlayMoney", "Play money: nothing real is paid or shipped.",
                      "Dinheiro fictício: nada real é pago ou enviado."},
                 });
-    EXPECT_EQ(SpriteOf(UIID::LastStepPanel, "m_TitleImg"), "OrderActivate_" + Language());
-    EXPECT_EQ(SpriteOf(UIID::LastStepPanel, "m_IconImg"), "CashIcon_" + Service());
     Do("tap LastStepPanel m_OrderBtn\nwait 0.2");
     EXPECT_EQ(Do("state")["toast"], InLanguage("Keep playing and watch reward videos to complete the order",
                                                "Continue jogando e veja vídeos premiados para concluir o pedido"));
@@ -136,16 +141,20 @@ TEST_P(CashOutScreensTest, AReadyOrderGoesThroughTheFormToItsConfirmation) {
     ExpectLines("PaypalPanel", {Hidden("Bg/Content/CashList/Status/Order/Getting")});
 
     Do("tap PaypalPanel m_RedeemBtn\nuntil RealNamePanel");
-    ExpectLines("RealNamePanel", {{"Frame/Content/Prize/Amount", "$ 1000", "R$ 1000"}});
-    EXPECT_EQ(SpriteOf(UIID::RealNamePanel, "m_TitleImg"), "Information_" + Language());
-    EXPECT_EQ(SpriteOf(UIID::RealNamePanel, "m_IconImg"), "CashIcon_" + Service());
+    ExpectLines("RealNamePanel", {
+                                     {"Frame/Content/Prize/Amount", "$ 1000", "R$ 1000"},
+                                     Shown("Frame/Content/Prize/Icon").WithSprite("CashIcon_Paypal", "CashIcon_Picpay"),
+                                     Shown("Frame/Banner/Title").WithSprite("Information_en", "Information_pt"),
+                                 });
     EXPECT_THAT(Testing::Recorded("rangers", "CreateOrder"), testing::IsEmpty());
 
     Do("tap RealNamePanel m_FirstInput\ntype ab\ntap RealNamePanel m_SecondInput\ntype ab");
     Do("tap RealNamePanel m_RedeemBtn\nuntil GetOrderPanel");
-    ExpectLines("GetOrderPanel", {{"Frame/Content/Prize/Amount", "$ 1000", "R$ 1000"}});
-    EXPECT_EQ(SpriteOf(UIID::GetOrderPanel, "m_TitleImg"), "CreatOrder_" + Language());
-    EXPECT_EQ(SpriteOf(UIID::GetOrderPanel, "m_IconImg"), "CashIcon_" + Service());
+    ExpectLines("GetOrderPanel", {
+                                     {"Frame/Content/Prize/Amount", "$ 1000", "R$ 1000"},
+                                     Shown("Frame/Content/Prize/Icon").WithSprite("CashIcon_Paypal", "CashIcon_Picpay"),
+                                     Shown("Frame/Banner/Title").WithSprite("CreatOrder_en", "CreatOrder_pt"),
+                                 });
     EXPECT_THAT(Testing::ReportedEvents(), testing::Contains("CreateOrder:1000"));
     EXPECT_EQ(PlayerInfoMgr::data()->IsGettedOrder, 1);
     EXPECT_EQ(PlayerInfoMgr::data()->PaypalCount, "1234.56");
@@ -169,8 +178,23 @@ TEST_P(CashOutScreensTest, TheSkinShopPricesEachSkinAgainstTheDiamonds) {
             : ElementsAre("Robô Rubi", "Robô Oceano", "Robô da Selva", "Robô Dourado", "Robô Real", "Robô Noturno"));
     EXPECT_THAT(TextsUnder("MobDiamondWithdrawPanel", "Bg/BottomList/ScrollView1/Skins/content/MobSkinItem/Price"),
                 ElementsAre("7345/6000", "7345/15000", "7345/30000", "7345/50000", "7345/90000", "7345/150000"));
-    EXPECT_EQ(SpriteOf(UIID::MobDiamondWithdrawPanel, "Bg/BottomList/ScrollView1/Skins/content/MobSkinItem/Icon"),
-              "skin_5_1");
+    // Each skin its own picture, and a bar of the diamonds against its price.
+    std::vector<std::string> icons;
+    std::vector<double> fills;
+    for (const ShownNode& node : Tree("MobDiamondWithdrawPanel")) {
+        if (node.path.ends_with("MobSkinItem/Icon")) icons.push_back(node.sprite.value_or(""));
+        if (node.path.ends_with("MobSkinItem/Price/Fill")) fills.push_back(node.fill);
+    }
+    EXPECT_THAT(icons, ElementsAre("skin_5_1", "skin_5_2", "skin_5_3", "skin_5_4", "skin_5_5", "skin_5_6"));
+    const auto near = [](double fill) { return testing::DoubleNear(fill, 0.0015); };
+    EXPECT_THAT(fills, ElementsAre(near(1), near(7345.0 / 15000), near(7345.0 / 30000), near(7345.0 / 50000),
+                                   near(7345.0 / 90000), near(7345.0 / 150000)));
+    // The game on show is the one marked among the tabs.
+    ExpectLines(
+        "MobDiamondWithdrawPanel",
+        {Shown("Bg/MiddleList/ScrollView/Tabs/Tab5/Selected"), Hidden("Bg/MiddleList/ScrollView/Tabs/Tab6/Selected"),
+         Hidden("Bg/MiddleList/ScrollView/Tabs/Tab2/Selected"),
+         Shown("Bg/MiddleList/ScrollView/Tabs/Tab6/Icon").WithSprite("game_icon_6")});
     // Only the first skin is within reach.
     EXPECT_EQ(CountShown("MobDiamondWithdrawPanel", "Bg/BottomList/ScrollView1/Skins/content/MobSkinItem/Claim/Dull"),
               5);
@@ -178,13 +202,13 @@ TEST_P(CashOutScreensTest, TheSkinShopPricesEachSkinAgainstTheDiamonds) {
 
     Do("tap MobDiamondWithdrawPanel Claim\nuntil RealNamePanel");
     EXPECT_EQ(PlayerInfoMgr::data()->DiamondCount, 1345);
-    ExpectLines("RealNamePanel", {{"Frame/Content/Prize/Amount", "1"}});
-    EXPECT_EQ(SpriteOf(UIID::RealNamePanel, "m_IconImg"), "game_icon_5");
+    ExpectLines("RealNamePanel",
+                {{"Frame/Content/Prize/Amount", "1"}, Shown("Frame/Content/Prize/Icon").WithSprite("game_icon_5")});
     Do("tap RealNamePanel m_FirstInput\ntype ab\ntap RealNamePanel m_SecondInput\ntype ab");
     Do("tap RealNamePanel m_RedeemBtn\nuntil GetOrderPanel");
-    ExpectLines("GetOrderPanel", {{"Frame/Content/Prize/Amount", "1"}});
-    EXPECT_EQ(SpriteOf(UIID::GetOrderPanel, "m_IconImg"), "game_icon_5");
-    EXPECT_EQ(SpriteOf(UIID::GetOrderPanel, "m_TitleImg"), "CreatOrder_" + Language());
+    ExpectLines("GetOrderPanel", {{"Frame/Content/Prize/Amount", "1"},
+                                  Shown("Frame/Content/Prize/Icon").WithSprite("game_icon_5"),
+                                  Shown("Frame/Banner/Title").WithSprite("CreatOrder_en", "CreatOrder_pt")});
     // A skin costs its diamonds and nothing else.
     EXPECT_THAT(Testing::Recorded("rangers", "CreateOrder"), testing::IsEmpty());
     EXPECT_THAT(Testing::Recorded("rangers", "w_tool_used"), testing::IsEmpty());

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "game/boot_and_arena/save/player_info_mgr.h"
 #include "game/uiid.h"
 #include "platform/preferences.h"
@@ -49,6 +51,7 @@ TEST_P(WalletScreensTest, TheWalletShowsTheDueStepAndTheAmounts) {
                      "Videos watched today: <color=#e8307f>12</color>\nNeeded to spin: <color=#e8307f>17</color>",
                      "Vídeos vistos hoje: <color=#e8307f>12</color>\nMeta para girar: <color=#e8307f>17</color>"},
                     {"Bg/Content/Items/Daily/Item/Lines/Ads/Bar/Label", "12/17"},
+                    Shown("Bg/Content/Items/Daily/Item/Lines/Ads/Bar/Fill").WithFill(12.0 / 17),
                     {"Bg/Content/Items/Daily/Item/Button/Label", "R$ 10"},
                     {"Bg/Content/Items/Big1/Amount", "$ 500", "R$ 500"},
                     {"Bg/Content/Items/Big2/Amount", "$ 1000", "R$ 1000"},
@@ -79,7 +82,7 @@ TEST_P(WalletScreensTest, TheWalletShowsTheDueStepAndTheAmounts) {
               InLanguage("Not enough cash yet. Keep merging!", "Saldo insuficiente. Continue jogando!"));
 }
 
-// Each tab puts its own service's icon on every big item; the daily item stands on the first tab only.
+// Each tab puts its own service's icon on every big item and is marked; the daily item stands on the first tab only.
 TEST_P(WalletScreensTest, EachTabShowsItsServiceOnTheBigItems) {
     OpenWallet(kWalletDay);
     for (const int tab : {2, 1, 3, 0}) {
@@ -91,6 +94,13 @@ TEST_P(WalletScreensTest, EachTabShowsItsServiceOnTheBigItems) {
         }
         EXPECT_EQ(CountShown("TaskWithDrawPanel", "Bg/Content/Items/Daily/Item/Button"), tab == 0 ? 1 : 0)
             << "tab " << tab;
+        // Only the tab that was tapped is marked.
+        std::vector<Line> marks;
+        for (int other = 0; other < 4; ++other) {
+            const std::string mark = fmt::format("Bg/Content/Tabs/Tab{}/Selected", other);
+            marks.push_back(other == tab ? Shown(mark) : Hidden(mark));
+        }
+        ExpectLines("TaskWithDrawPanel", marks);
     }
 }
 
@@ -101,6 +111,7 @@ TEST_P(WalletScreensTest, ARunningOrderShowsOnTheItemThatOwnsIt) {
                                         "GettingBigCount": 1000}})");
     ExpectLines("TaskWithDrawPanel", {
                                          {"Bg/Content/Items/Big2/Button/Getting/Bar/Label", "7/23"},
+                                         Shown("Bg/Content/Items/Big2/Button/Getting/Bar/Fill").WithFill(7.0 / 23),
                                          {"Bg/Content/Items/Big2/Button/Getting/Time",
                                           "<color=#47FF47>Time:</color> 4d21h", "<color=#47FF47>Prazo:</color> 4d21h"},
                                      });
@@ -197,6 +208,32 @@ TEST_P(WalletScreensTest, TheWheelSpinsForADrawThatTheServiceIsAskedFor) {
     Do("tap BRWalletAuthActivity m_DoneBtn\nuntil-closed BRWalletAuthActivity");
     Do("tap TaskWithDrawPanel m_OrderBtn\nuntil TaskDrawOrderPanel");
     EXPECT_FALSE(Target(UIID::TaskWithDrawPanel, "m_NewMarkObj").activeSelf());
+}
+
+// The wheel turns for the turns that it makes, two seconds a turn, and the draw follows half a second after it stops.
+// A second tap while it turns does nothing.
+TEST_P(WalletScreensTest, TheWheelTurnsOnceAtATimeAndTheDrawFollowsHalfASecondAfterItStops) {
+    OpenWallet(R"({"AbRewardType": 3, "passDay": 0, "UseTurnCount": 1,
+                   "CashWithDrawData": {"TaskDay": 2, "AchieveCount": 17, "GettedIndex": 2, "isShowGuide": true}})");
+    BindWallet();
+    Do("tap TaskWithDrawPanel m_SmallItem.m_Btn\nuntil TaskDrawTurntablePanel");
+    const Engine::Node& disc = Target(UIID::TaskDrawTurntablePanel, "Frame/Content/Wheel/Disc");
+    const Engine::Node& effect = Target(UIID::TaskDrawTurntablePanel, "Frame/Content/Wheel/Effect");
+    Do("tap TaskDrawTurntablePanel m_SpinBtn");
+    const double start = Do("state")["time"].AsDouble();
+    Do("wait 1\ntap TaskDrawTurntablePanel m_SpinBtn");
+    EXPECT_THAT(Testing::Recorded("rangers", "w_adreward_click"), testing::SizeIs(1));
+    while (!effect.activeSelf() && Do("state")["time"].AsDouble() < start + 8) Do("wait 0.016");
+    ASSERT_TRUE(effect.activeSelf());
+    const double stopped = Do("state")["time"].AsDouble();
+    // Two turns and the segment of the draw, a few degrees either way.
+    double degrees = std::fmod(disc.localRotation(), 360.0);
+    if (degrees > 0) degrees -= 360;
+    EXPECT_NEAR(degrees, -60, 5);
+    EXPECT_NEAR(stopped - start, (720 - degrees) / 180, 0.04);
+    Do("wait 0.45\nexpect /panels lacks \"PopTaskDrawPanel\"");
+    EXPECT_TRUE(effect.activeSelf());
+    Do("wait 0.1\nexpect /panels has \"PopTaskDrawPanel\"");
 }
 
 /// What goes out to analytics, the rewards service and the save record, in one language.

@@ -80,8 +80,10 @@ TEST_F(WalletTest, TheHistorySkipsWhatDoesNotParseAndCompletesAfterHalfAnHour) {
     Do("tap TaskWithDrawPanel m_OrderBtn\nuntil TaskDrawOrderPanel");
     EXPECT_THAT(TextsUnder("TaskDrawOrderPanel", "Frame/Content/Well/Empty"), Not(IsEmpty()));
 
+    // Half an hour to the second, and a second short of it.
     data().SetOrderList("03/01/2026 09:30:00");
-    data().SetOrderList("03/01/2026 09:31:00");
+    data().SetOrderList("03/01/2026 09:30:01");
+    m_Clock.SetNow(Platform::DateTime(2026, 3, 1, 10, 0, 0));
     UIMgr::S()->OpenPanel(UIID::TaskDrawOrderPanel);
     Do("wait 0.1");
     EXPECT_THAT(TextsUnder("TaskDrawOrderPanel", "Frame/Content/Well"),

@@ -1,3 +1,4 @@
+#include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/input_field.h"
 #include "services/rewards/scenes/float_scene_viewer.h"
 #include "support/services/rewards_test.h"
@@ -80,8 +81,11 @@ TEST_F(RewardsWidgetsTest, TheDebugPanelOpensAndEachButtonSendsItsRequest) {
     SDKConfig::S()->richOXConfig.roxShareConfig.enable = true;
     LogIn();
     Host(R"({"use": "RichOXDemo"})");
+    const CanvasGroup& group = *Target(kHost, "Group").GetComponent<CanvasGroup>();
+    EXPECT_EQ(group.alpha(), 0);
     EXPECT_FALSE(CanTap(kHost, "User"));
     Press("Toggle");
+    EXPECT_EQ(group.alpha(), 1);
     Enter("Name", "500");
     Enter("Card", "1");
     Enter("Phone", "10");
@@ -130,6 +134,7 @@ TEST_F(RewardsWidgetsTest, TheDebugPanelOpensAndEachButtonSendsItsRequest) {
 
     Press("Toggle");
     EXPECT_FALSE(CanTap(kHost, "User"));
+    EXPECT_EQ(group.alpha(), 0);
 }
 
 }  // namespace
