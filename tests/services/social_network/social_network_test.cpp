@@ -1,6 +1,8 @@
 #include "core/files/file_path.h"
 #include "engine/render/texture.h"
+#include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/raw_image.h"
+#include "engine/ui/graphics/text.h"
 #include "platform/files/file.h"
 #include "resources/loading/res_loader.h"
 #include "services/social_network/fb_helper.h"
@@ -8,6 +10,7 @@
 #include "services/social_network/panels/fb_rank_panel.h"
 #include "support/services/heard_events.h"
 #include "support/services/services_test.h"
+#include "ui/lists/list_view.h"
 
 namespace Dorvi {
 namespace {
@@ -232,6 +235,16 @@ TEST_F(SocialNetworkTest, ThePanelsLogInRankAndLogOut) {
     EXPECT_TRUE(isReady);
     EXPECT_EQ(TextOf(SDKUI::FBRankPanel, "m_ListView"), "No.1");
     EXPECT_FALSE(IsShown(SDKUI::FBRankPanel, "m_LoginButton"));
+    // The rows take turns on the two backgrounds of the cell, the first row on the one for even cells.
+    const Color even = *Color::Parse("#ffffff"), odd = *Color::Parse("#ebe0ff");
+    std::vector<std::string> rows;
+    const auto& list = *Ref(Target(SDKUI::FBRankPanel, "m_ListView").GetComponent<IUListView>());
+    for (int index = 0; const Node* cell = list.GetCellRootByIndex(index); ++index) {
+        const Color color = Ref(cell->GetComponent<Image>())->color();
+        const std::string_view look = color == even ? "even" : color == odd ? "odd" : "neither";
+        rows.push_back(fmt::format("{} {}", Ref(cell->GetComponentInChildren<Text>())->text(), look));
+    }
+    EXPECT_THAT(rows, testing::ElementsAre("No.1 even", "No.2 odd", "No.3 even", "No.4 odd", "No.5 even"));
 
     Open(SDKUI::FBPlayerInfoPanel);
     RunFrames(5);
