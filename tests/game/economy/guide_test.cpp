@@ -76,7 +76,7 @@ TEST_F(GuideTest, TheWithdrawGuideEndsAtThePanelThatIsNotThere) {
     Do("tap PaypalPanel m_BtnClose\n expect /panels == [\"GamingPanel\"]");
 }
 
-TEST_F(GuideTest, TheHandStaysOnTheScreenWhereverItPoints) {
+TEST_F(GuideTest, TheHandStaysOnTheScreenAndTheBubblesTailPointsAtTheTarget) {
     Boot();
     for (const char* path : {"bg/Settings", "bg/Top/P", "bg/Bottom/Bg/TaskBtn"}) {
         SCOPED_TRACE(path);
@@ -88,6 +88,11 @@ TEST_F(GuideTest, TheHandStaysOnTheScreenWhereverItPoints) {
             const Vec2 point = LocalToScreen(finger, corner);
             EXPECT_TRUE(Screen::rect().Contains(point)) << point.x << ", " << point.y;
         }
+        const Node& tail = Target(UIID::MyGuidePanel, "Talk/TailMirror/Point");
+        const float tailX = LocalToScreen(tail, tail.rect().center()).x;
+        const float left = LocalToScreen(button, button.rect().min()).x;
+        const float right = LocalToScreen(button, button.rect().max()).x;
+        EXPECT_TRUE(left <= tailX && tailX <= right) << tailX << " is not over " << left << " to " << right;
         UIMgr::S()->ClosePanelAsUIID(UIID::MyGuidePanel);
         RunSeconds(1);
     }
