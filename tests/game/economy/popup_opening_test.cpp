@@ -8,6 +8,7 @@
 #include "game/uiid.h"
 #include "support/game/game_test.h"
 #include "ui/panels/ui_mgr.h"
+#include "ui/tools/ui_probe.h"
 
 namespace Tallowin::Game {
 namespace {
@@ -74,6 +75,42 @@ TEST_F(PopupOpeningTest, EachRewardPopupSpringsOpenAndShrinksAwayBeforeItCloses)
             EXPECT_FALSE(UIMgr::S()->HasPanelActiveInScene(popup));
             RunSeconds(3);
         }
+}
+
+// Every popup dims the screen behind it: the mask comes right under the popup, takes the touches meant for the HUD,
+// and goes with the popup.
+TEST_F(PopupOpeningTest, EachPopupOpensOverADimMaskThatTakesTheTouchesBelowIt) {
+    Boot(R"({"passDay": 0, "AbRewardType": 0, "PaypalCount": "100"})");
+    const std::pair<UIID, Args> popups[] = {
+        {UIID::PopPaypalRewardPanel, {PpRewardType::Random, "24.6"}},
+        {UIID::PopRewardPanel, {RewardType::Diamond, "2345"}},
+        {UIID::PopAdGetRewardPanel, {RewardType::Diamond, "2345"}},
+        {UIID::CardsPanel, {}},
+        {UIID::TurntablePanel, {}},
+        {UIID::TreasureBoxPanel, {}},
+        {UIID::PhoneRewardTipPanel, {}},
+        {UIID::TaskPanel, {}},
+        {UIID::DailyCheckInPanel, {}},
+        {UIID::HourPartyPanel, {}},
+        {UIID::SettingPanel, {}},
+        {UIID::RatePanel, {}},
+        {UIID::SkinSelectPanel, {}},
+    };
+    for (const auto& [popup, args] : popups) {
+        const std::string name(EnumName(popup));
+        SCOPED_TRACE(name);
+        UIMgr::S()->OpenPanel(popup, args);
+        Do("until " + name);
+        const Platform::Json panels = Do("state")["panels"];
+        ASSERT_GE(panels.AsArray().size(), 3u);
+        EXPECT_EQ(panels.AsArray().end()[-2].AsString(), "MaskPanel");
+        EXPECT_EQ(panels.AsArray().end()[-1].AsString(), name);
+        const auto refused = UIProbe::WhyUntappable(Target(UIID::GamingPanel, "m_SettingBtn"));
+        EXPECT_THAT(refused.value_or("taken"), testing::HasSubstr("MaskPanel")) << "a touch on the HUD";
+
+        UIMgr::S()->ClosePanelAsUIID(popup);
+        Do("until-closed " + name + "\n wait 0.5\n expect /panels lacks \"MaskPanel\"");
+    }
 }
 
 TEST_F(PopupOpeningTest, APopupWithoutAnAnimatorClosesAtOnce) {
