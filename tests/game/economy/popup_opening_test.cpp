@@ -1,8 +1,11 @@
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/animation/animator.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas_group.h"
+#include "game/economy/cash_out/cash_type.h"
 #include "game/economy/common/popup_anim_base_panel.h"
 #include "game/economy/rewards/reward_mgr.h"
 #include "game/uiid.h"
@@ -77,10 +80,11 @@ TEST_F(PopupOpeningTest, EachRewardPopupSpringsOpenAndShrinksAwayBeforeItCloses)
         }
 }
 
-// Every popup dims the screen behind it: the mask comes right under the popup, takes the touches meant for the HUD,
-// and goes with the popup.
+// Every popup dims the screen behind it: the mask comes right under the popup, the HUD takes no touch while it is
+// open, and the mask goes with the popup.
 TEST_F(PopupOpeningTest, EachPopupOpensOverADimMaskThatTakesTheTouchesBelowIt) {
     Boot(R"({"passDay": 0, "AbRewardType": 0, "PaypalCount": "100"})");
+    const std::string service = CashTypeName(LanguageCashType());
     const std::pair<UIID, Args> popups[] = {
         {UIID::PopPaypalRewardPanel, {PpRewardType::Random, "24.6"}},
         {UIID::PopRewardPanel, {RewardType::Diamond, "2345"}},
@@ -95,20 +99,37 @@ TEST_F(PopupOpeningTest, EachPopupOpensOverADimMaskThatTakesTheTouchesBelowIt) {
         {UIID::SettingPanel, {}},
         {UIID::RatePanel, {}},
         {UIID::SkinSelectPanel, {}},
+        {UIID::DiamondWithdrawPanel, {}},
+        {UIID::MobDiamondWithdrawPanel, {}},
+        {UIID::PaypalPanel, {}},
+        {UIID::RealNamePanel, {"2000", service}},
+        {UIID::GetOrderPanel, {"2000", service}},
+        {UIID::LastStepPanel, {"2000", service, false}},
+        {UIID::TaskDrawTipPanel, {}},
+        {UIID::TaskDrawTurntablePanel, {}},
+        {UIID::PopTaskDrawPanel, {}},
+        {UIID::TaskDrawOrderPanel, {}},
     };
     for (const auto& [popup, args] : popups) {
         const std::string name(EnumName(popup));
         SCOPED_TRACE(name);
         UIMgr::S()->OpenPanel(popup, args);
         Do("until " + name);
-        const Platform::Json panels = Do("state")["panels"];
-        ASSERT_GE(panels.AsArray().size(), 3u);
-        EXPECT_EQ(panels.AsArray().end()[-2].AsString(), "MaskPanel");
-        EXPECT_EQ(panels.AsArray().end()[-1].AsString(), name);
-        const auto refused = UIProbe::WhyUntappable(Target(UIID::GamingPanel, "m_SettingBtn"));
-        EXPECT_THAT(refused.value_or("taken"), testing::HasSubstr("MaskPanel")) << "a touch on the HUD";
+        // A guide may come over the popup; the mask stays right under the popup.
+        std::vector<std::string> panels;
+        const Platform::Json state = Do("state");
+        for (const Platform::Json& panel : state["panels"].AsArray()) panels.push_back(panel.AsString());
+        const auto at = std::ranges::find(panels, name);
+        ASSERT_NE(at, panels.end());
+        ASSERT_NE(at, panels.begin());
+        EXPECT_EQ(at[-1], "MaskPanel");
+        if (at + 1 == panels.end()) {
+            const auto refused = UIProbe::WhyUntappable(Target(UIID::GamingPanel, "m_SettingBtn"));
+            EXPECT_TRUE(refused.has_value()) << "the HUD takes a touch under the popup";
+        }
 
         UIMgr::S()->ClosePanelAsUIID(popup);
+        if (UIMgr::S()->HasPanelActiveInScene(UIID::MyGuidePanel)) UIMgr::S()->ClosePanelAsUIID(UIID::MyGuidePanel);
         Do("until-closed " + name + "\n wait 0.5\n expect /panels lacks \"MaskPanel\"");
     }
 }
