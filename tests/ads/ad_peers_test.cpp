@@ -7,6 +7,7 @@
 #include "core/device/display_metrics_util.h"
 #include "core/util/class_registry.h"
 #include "engine/render/screen.h"
+#include "resources/tables/framework/ad_native_view_table.h"
 #include "resources/tables/framework/ad_placement_table.h"
 #include "support/ads/ads_test.h"
 #include "support/resources/table_text.h"
@@ -210,6 +211,25 @@ TEST_F(AdPeers, AMixedViewTakesItsLayoutFromItsTableRowAndCountsAnImpressionWhen
     EXPECT_NEAR(show["size"].AsArray().at(1).AsFloat(), dp(560), 1);
 }
 
+TEST_F(AdPeers, AMixedViewHandsOverEveryAreaThatItsRowNamesInTheRowsOrder) {
+    TDAdNativeViewTable::Parse(Testing::TableText("Id,LayoutName,WidthType,Width,InteractiveArea,HeightType,Height",
+                                                  {"MixView0,small2,Pixel,300,ratebar|body|adv|banner|choice|action|"
+                                                   "title|subtitle|price|media|icon|ratetext|store|"
+                                                   "root,Pixel,250"}));
+    StartWithAdsReady();
+    auto& mix = dynamic_cast<AdMixAdInterface&>(*ads().GetAdInterface("MixView0"));
+    Outgoing();
+    ASSERT_TRUE(mix.ShowAd(""));
+    RunFrames(3);
+    const std::vector<std::string> out = Outgoing();
+    ASSERT_FALSE(out.empty());
+    const Json show = Json::Parse(out[0].substr(std::string_view("> show ").size()));
+    EXPECT_EQ(show["layout"].AsString(), "small2");
+    // A name that the network has no area for is left out.
+    EXPECT_EQ(show["areas"].Dump(), R"(["RatingBar","Body","Advertiser","AdChoices","CallToAction","Title","SubTitle",)"
+                                    R"("Price","MediaView","Icon","RatingText","Store","RootLayout"])");
+}
+
 TEST_F(AdPeers, ABannerGoesOutWithThePlaceAndSizeItWasAskedFor) {
     const struct {
         AdPosition position;
@@ -269,6 +289,15 @@ TEST_F(AdPeers, ABannerOfAnotherNetworkReportsItsShowWithItsValuePerImpression) 
     // A thousand impressions earn the unit's value.
     EXPECT_EQ(Testing::LastRecorded("facebook", "ADShow"), R"({"_valueToSum":0.009})");
     EXPECT_THAT(Outgoing(), IsEmpty()) << "the analytics SDK that keeps labels takes no values";
+}
+
+TEST_F(AdPeers, ASplashAskedForBeforeTheServicesStartStartsTheNetworkFirst) {
+    Outgoing();
+    ads().ShowSpalshAD("");
+    const std::vector<std::string> out = Outgoing();
+    ASSERT_FALSE(out.empty());
+    EXPECT_THAT(out[0], testing::StartsWith(R"(> init {"appId":"local")"));
+    EXPECT_THAT(out, testing::Contains(testing::StartsWith(R"(> show {"unit":"house-splash")")));
 }
 
 TEST_F(AdPeers, ASplashGoesByTheSdksOwnUnitInTheScreensOrientationAndIsReported) {

@@ -263,7 +263,7 @@ TEST_F(AdSlots, ARevenueEventReachesAttributionInItsNumbering) {
 }
 
 TEST_F(AdSlots, PlacementsOfAGroupShareTheirLastShow) {
-    SetPlacements({"Alone,Video,,1,0,30,-1,0", "Quick,Video,,1,0,10,1,0", "Slow,Video,,1,0,20,1,0"});
+    SetPlacements({"Alone,Video,,1,0,30,-1,0", "Quick,Video,,1,0,10,0,0", "Slow,Video,,1,0,20,0,0"});
     Start();
     const auto showable = [] {
         std::string names;

@@ -1,13 +1,17 @@
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "engine/animation/animator.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas_group.h"
+#include "game/economy/cash_out/cash_type.h"
 #include "game/economy/common/popup_anim_base_panel.h"
 #include "game/economy/rewards/reward_mgr.h"
 #include "game/uiid.h"
 #include "support/game/game_test.h"
 #include "ui/panels/ui_mgr.h"
+#include "ui/tools/ui_probe.h"
 
 namespace Tallowin::Game {
 namespace {
@@ -74,6 +78,60 @@ TEST_F(PopupOpeningTest, EachRewardPopupSpringsOpenAndShrinksAwayBeforeItCloses)
             EXPECT_FALSE(UIMgr::S()->HasPanelActiveInScene(popup));
             RunSeconds(3);
         }
+}
+
+// Every popup dims the screen behind it: the mask comes right under the popup, the HUD takes no touch while it is
+// open, and the mask goes with the popup.
+TEST_F(PopupOpeningTest, EachPopupOpensOverADimMaskThatTakesTheTouchesBelowIt) {
+    Boot(R"({"passDay": 0, "AbRewardType": 0, "PaypalCount": "100"})");
+    const std::string service = CashTypeName(LanguageCashType());
+    const std::pair<UIID, Args> popups[] = {
+        {UIID::PopPaypalRewardPanel, {PpRewardType::Random, "24.6"}},
+        {UIID::PopRewardPanel, {RewardType::Diamond, "2345"}},
+        {UIID::PopAdGetRewardPanel, {RewardType::Diamond, "2345"}},
+        {UIID::CardsPanel, {}},
+        {UIID::TurntablePanel, {}},
+        {UIID::TreasureBoxPanel, {}},
+        {UIID::PhoneRewardTipPanel, {}},
+        {UIID::TaskPanel, {}},
+        {UIID::DailyCheckInPanel, {}},
+        {UIID::HourPartyPanel, {}},
+        {UIID::SettingPanel, {}},
+        {UIID::RatePanel, {}},
+        {UIID::SkinSelectPanel, {}},
+        {UIID::DiamondWithdrawPanel, {}},
+        {UIID::MobDiamondWithdrawPanel, {}},
+        {UIID::PaypalPanel, {}},
+        {UIID::RealNamePanel, {"2000", service}},
+        {UIID::GetOrderPanel, {"2000", service}},
+        {UIID::LastStepPanel, {"2000", service, false}},
+        {UIID::TaskDrawTipPanel, {}},
+        {UIID::TaskDrawTurntablePanel, {}},
+        {UIID::PopTaskDrawPanel, {}},
+        {UIID::TaskDrawOrderPanel, {}},
+    };
+    for (const auto& [popup, args] : popups) {
+        const std::string name(EnumName(popup));
+        SCOPED_TRACE(name);
+        UIMgr::S()->OpenPanel(popup, args);
+        Do("until " + name);
+        // A guide may come over the popup; the mask stays right under the popup.
+        std::vector<std::string> panels;
+        const Platform::Json state = Do("state");
+        for (const Platform::Json& panel : state["panels"].AsArray()) panels.push_back(panel.AsString());
+        const auto at = std::ranges::find(panels, name);
+        ASSERT_NE(at, panels.end());
+        ASSERT_NE(at, panels.begin());
+        EXPECT_EQ(at[-1], "MaskPanel");
+        if (at + 1 == panels.end()) {
+            const auto refused = UIProbe::WhyUntappable(Target(UIID::GamingPanel, "m_SettingBtn"));
+            EXPECT_TRUE(refused.has_value()) << "the HUD takes a touch under the popup";
+        }
+
+        UIMgr::S()->ClosePanelAsUIID(popup);
+        if (UIMgr::S()->HasPanelActiveInScene(UIID::MyGuidePanel)) UIMgr::S()->ClosePanelAsUIID(UIID::MyGuidePanel);
+        Do("until-closed " + name + "\n wait 0.5\n expect /panels lacks \"MaskPanel\"");
+    }
 }
 
 TEST_F(PopupOpeningTest, APopupWithoutAnAnimatorClosesAtOnce) {
