@@ -1,6 +1,5 @@
 #include "core/persistence/serialize_helper.h"
 #include "game/boot_and_arena/save/player_info_mgr.h"
-#include "game/define.h"
 #include "game/uiid.h"
 #include "platform/preferences.h"
 #include "resources/settings/app_config.h"
@@ -23,7 +22,7 @@ class DailyParamsTest : public Testing::GameTest, public testing::WithParamInter
 
 TEST_P(DailyParamsTest, TheRatingMarkIsClearedByTheFirstStartOfADay) {
     Platform::Preferences::SetInt("HasRate", 1);
-    if (*GetParam().startDate) Platform::Preferences::SetString(Define::SIGN_DAY_KEY, GetParam().startDate);
+    if (*GetParam().startDate) Platform::Preferences::SetString("Gameplay_StartDate", GetParam().startDate);
     Boot();
     EXPECT_EQ(Platform::Preferences::GetInt("HasRate"), GetParam().hasRate);
 }

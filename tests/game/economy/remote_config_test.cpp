@@ -9,7 +9,6 @@
 #include "engine/ui/controls/button.h"
 #include "game/boot_and_arena/arena/ball_mgr.h"
 #include "game/boot_and_arena/save/player_info_mgr.h"
-#include "game/define.h"
 #include "game/economy/cash_out/cash_order.h"
 #include "game/economy/remote_config/embed_ab_mgr.h"
 #include "game/economy/remote_config/gaming_reward_remote_conf_mgr.h"
@@ -93,7 +92,7 @@ TEST_F(RewardConfigTest, EachGroupHasItsOwnAmountsAndAllButOneTheDayBuff) {
     Boot(R"({"PaypalCount": "400"})");
     config().OnRemoteValueFetched(
         R"({"base_B": "100", "base_E": "200", "base_F": "300", "dayBuff_E": "4", "dayBuff_F": "5"})");
-    Platform::Preferences::SetInt(Define::Reward_ThreeTimesReward, 3);
+    Platform::Preferences::SetInt("ThreeTimesReward", 3);
     struct Case {
         ABType group;
         int day;
@@ -243,12 +242,12 @@ const Default kDefaults[] = {
      }},
     {"base_B, randomBase_B, segmentMod_B, segmentModCount_B", R"({"PaypalCount": "400", "passDay": 0})",
      [](RemoteDefaultsTest&) {
-         Platform::Preferences::SetInt(Define::Reward_ThreeTimesReward, 3);
+         Platform::Preferences::SetInt("ThreeTimesReward", 3);
          ExpectSpread(24 * 0.7f - 3, 24 * 0.7f + 3);
      }},
     {"dayBuff_B", R"({"PaypalCount": "100", "passDay": 1})",
      [](RemoteDefaultsTest&) {
-         Platform::Preferences::SetInt(Define::Reward_ThreeTimesReward, 3);
+         Platform::Preferences::SetInt("ThreeTimesReward", 3);
          ExpectSpread(24 - 6, 24 + 6);
      }},
     {"noWatchADCount_B", R"({"PaypalCount": "20", "GetPaypalCount": 2})", AnAdFromTheFourthOffer},
@@ -260,12 +259,12 @@ const Default kDefaults[] = {
      }},
     {"dayBuff_E", R"({"PaypalCount": "100", "AbRewardType": 2, "passDay": 1})",
      [](RemoteDefaultsTest&) {
-         Platform::Preferences::SetInt(Define::Reward_ThreeTimesReward, 3);
+         Platform::Preferences::SetInt("ThreeTimesReward", 3);
          ExpectSpread(24 - 5, 24 + 5);
      }},
     {"dayBuff_F", R"({"PaypalCount": "100", "AbRewardType": 3, "passDay": 1})",
      [](RemoteDefaultsTest&) {
-         Platform::Preferences::SetInt(Define::Reward_ThreeTimesReward, 3);
+         Platform::Preferences::SetInt("ThreeTimesReward", 3);
          ExpectSpread(24 - 6, 24 + 6);
      }},
     {"noWatchADCount_E", R"({"PaypalCount": "20", "GetPaypalCount": 2, "AbRewardType": 2})", AnAdFromTheFourthOffer},

@@ -6,7 +6,6 @@
 #include "game/boot_and_arena/arena/ball_info_table.h"
 #include "game/boot_and_arena/arena/ball_mgr.h"
 #include "game/boot_and_arena/save/player_info_mgr.h"
-#include "game/define.h"
 #include "game/economy/rewards/reward_mgr.h"
 #include "game/uiid.h"
 #include "platform/preferences.h"
@@ -77,7 +76,7 @@ protected:
     static RewardMgr& rewards() { return *RewardMgr::S(); }
     static bool IsOpen(UIID panel) { return UIMgr::S()->HasPanelActiveInScene(panel); }
     /// The three fixed first amounts are behind this player.
-    static void PastTheFirstAmounts() { Platform::Preferences::SetInt(Define::Reward_ThreeTimesReward, 3); }
+    static void PastTheFirstAmounts() { Platform::Preferences::SetInt("ThreeTimesReward", 3); }
 
     /// The confirmation's amount, confirmed, and the balance's growth from it once the icon has flown.
     float ConfirmCash() {

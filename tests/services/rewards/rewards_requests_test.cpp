@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/assets/settings.h"
 #include "support/services/rewards_test.h"
 
@@ -125,6 +127,69 @@ TEST_F(RewardsRequestsTest, AFailedWithdrawalIsReportedWithItsSizeAndTheGlobalOn
     }
     EXPECT_THAT(reported, testing::ElementsAre("none-1/小额", "none-2/小额", "none-3/大额", "none-4/大额"));
     EXPECT_TRUE(Recorded("rangers", "w_withdraw").empty());
+}
+
+TEST_F(RewardsRequestsTest, EveryRequestThatFailsNamesItselfInTheLog) {
+    // Each request's label, the request, and how many answers it gets: a log-out is answered by two of the service's
+    // modules. The two transforms of the assets and the referral one share a label.
+    struct Request {
+        std::string label;
+        std::function<void()> send;
+        int answers = 1;
+    };
+    const std::vector<Request> requests = {
+        {"GetUserInfo", [] { ox().GetUserInfo({}); }},
+        {"RegisterVisitor", [] { ox().RegisterVisitor("test", {}); }},
+        {"StartBindAccount", [] { ox().StartBindAccount("wechat", "app", "token", {}); }},
+        {"RegisterWithWechat", [] { ox().RegisterWithWechat("app", "code", "test", {}); }},
+        {"BindWallet", [] { ox().BindWallet("ps", "{}", {}); }},
+        {"GetSpecificUsersInfo", [] { ox().GetSpecificUsersInfo({"someone"}, {}); }},
+        {"GetUserRanking", [] { ox().GetUserRanking(3, 1, "cash", {}); }},
+        {"GetUserToken", [] { ox().GetUserToken({}); }},
+        {"FetchAppNormalStrategy", [] { ox().FetchAppNormalStrategy(0, {}); }},
+        {"QueryAssetInfo", [] { ox().QueryAssetInfo({}); }},
+        {"DoVariableMission", [] { ox().DoVariableMission("m", 2, {}); }},
+        {"DoMission", [] { ox().DoMission("m", {}); }},
+        {"DoCustomRulesMissionEcpm", [] { ox().DoCustomRulesMission("m", "t", {}); }},
+        {"DoCustomRulesMission", [] { ox().DoCustomRulesMission("m", {}); }},
+        {"QueryMissionRecord", [] { ox().QueryMissionRecord("m", {}); }},
+        {"QueryAllMissionRecord", [] { ox().QueryAllMissionRecord({}); }},
+        {"GeneralWithdraw", [] { ox().GeneralWithdraw("w", {}, {}); }},
+        {"Transform", [] { ox().VariableTransform("e", 2, {}); }},
+        {"Transform", [] { ox().Transform("e", {}); }},
+        {"QueryPiggyBankList", [] { ox().QueryPiggyBankList({}); }},
+        {"GetInstallParams", [] { ox().GetInstallParams({}); }},
+        {"GenShareUrl", [] { ox().GenShareUrl("https://example.org/s", {}, {}); }},
+        {"GetSettings", [] { ox().GetSectSettings({}); }},
+        {"GetSectInfo", [] { ox().GetSectInfo({}); }},
+        {"BindInviter", [] { ox().BindInviter("friend-4", {}); }},
+        {"GetUserSectStatus", [] { ox().GetUserSectStatus({}); }},
+        {"GetApprenticeListAll", [] { ox().GetApprenticeList(1, {}); }},
+        {"GetApprenticeListPage", [] { ox().GetApprenticeList(1, 2, 1, {}); }},
+        {"GetApprenticeInfo", [] { ox().GetApprenticeInfo("a", {}); }},
+        {"GenContribution", [] { ox().GenContribution(1, {}); }},
+        {"GetContribution", [] { ox().GetContribution("a", {}); }},
+        {"GetAllContribution", [] { ox().GetAllContribution({}); }},
+        {"GetInviteAward", [] { ox().GetInviteAward(1, {}); }},
+        {"GetInviteAwardList", [] { ox().GetInviteAwardList({}); }},
+        {"GetContributionRecordByDay", [] { ox().GetContributionRecordByDay(2026, 3, {}); }},
+        {"GetRedPacketRecord", [] { ox().GetSectRedPacketRecord({}); }},
+        {"GetRedPacketRecordPage", [] { ox().GetSectRedPacketRecord(2, 1, {}); }},
+        {"Transform", [] { ox().SectTransform({}); }},
+        {"GetGroupInfo", [] { ox().GetGroupInfo({}); }},
+        {"GetMessageList", [] { ox().GetMessageList("g", 2, {}); }},
+        {"PostChatMessage", [] { ox().PostChatMessage("g", "Ana", "", "text", "hi", {}); }},
+        {"Logout", [] { ox().Logout({}); }, 2},
+    };
+    m_Log.Allow("ox_respond_failed:");
+    Sdk::LocalServices::S().rewardsOnline = false;
+    for (const auto& [label, send, answers] : requests) {
+        const std::string line = "ox_respond_failed:" + label + "/code:";
+        const int before = m_Log.Count(line);
+        send();
+        RunFrames(kChainFrames);
+        EXPECT_EQ(m_Log.Count(line), before + answers) << label;
+    }
 }
 
 }  // namespace
