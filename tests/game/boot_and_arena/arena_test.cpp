@@ -338,6 +338,20 @@ TEST_F(ArenaTest, EffectsClearThemselvesAway) {
     EXPECT_EQ(Scene::FindComponents<ComBoBase>(true).size(), 6u + 1) << "the words are pooled, as is their base";
 }
 
+// Particles that loop by themselves keep an effect on past its lifetime, its two seconds here, by five seconds at most.
+TEST_F(ArenaTest, AnEffectThatPlaysOnIsGoneFiveSecondsAfterItsTime) {
+    BootWith({});
+    Node& effect = Build(R"({"components": {"ParticleSystem": {"rate": 20, "loop": true, "prewarm": true,
+        "duration": 2, "lifetime": 1}}})");
+    int ended = 0;
+    effect.AddComponent<ParticleCtrller>().overCallback = [&] { ++ended; };
+    RunSeconds(7 - 0.1);
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(effect.GetComponent<ParticleSystem>()->isPlaying());
+    RunSeconds(0.2);
+    EXPECT_EQ(ended, 1);
+}
+
 TEST_F(ArenaTest, TheCameraKeepsTheWidthAndComesToRestAfterAShake) {
     BootWith({});
     const Camera& camera = GameCamMgr::S()->gamingCamera();
