@@ -295,6 +295,34 @@ TEST_F(ArenaTest, AFlightLandsWithinASecond) {
     EXPECT_GT(last, 0.9) << "the slow end is met";
 }
 
+// Each icon lands, and bursts, on the counter of what it carries: cash on the balance, diamonds on the diamonds, a
+// piece on the wallet bar.
+TEST_F(ArenaTest, EachIconFliesToItsOwnCounter) {
+    BootWith({});
+    const struct {
+        RewardType type;
+        const char *burst, *counter;
+    } flights[] = {{RewardType::Cash, "VFX_CollectionResponse_Cash", "bg/Top/P/Icon"},
+                   {RewardType::Diamond, "VFX_CollectionResponse_Diamond", "bg/Top/Diamond/Icon"},
+                   {RewardType::Pic, "VFX_CollectionResponse_Pic", "bg/Left/PicPaybtn/Rows/Bar/Fill"}};
+    for (const auto& [type, burst, counter] : flights) {
+        SCOPED_TRACE(burst);
+        bool landed = false;
+        EffectControl::S()->PlayFlyEffect(
+            type, {200, 300}, [&] { landed = true; }, false);
+        ASSERT_TRUE(RunUntil([&] { return landed; }));
+        const Node* shine = nullptr;
+        for (const auto& child : EffectControl::S()->node().children()) {
+            if (child->activeSelf() && child->name() == burst) shine = child.get();
+        }
+        ASSERT_TRUE(shine);
+        const Vec3 target = Target(UIID::GamingPanel, counter).position();
+        EXPECT_NEAR(shine->position().x, target.x, 1e-3);
+        EXPECT_NEAR(shine->position().y, target.y, 1e-3);
+        RunSeconds(6);
+    }
+}
+
 TEST_F(ArenaTest, EffectsClearThemselvesAway) {
     BootWith({});
     EffectControl& effects = *EffectControl::S();
@@ -308,6 +336,20 @@ TEST_F(ArenaTest, EffectsClearThemselvesAway) {
     EXPECT_EQ(effects.node().childCount(), 0);
     EXPECT_EQ(ended, 1);
     EXPECT_EQ(Scene::FindComponents<ComBoBase>(true).size(), 6u + 1) << "the words are pooled, as is their base";
+}
+
+// Particles that loop by themselves keep an effect on past its lifetime, its two seconds here, by five seconds at most.
+TEST_F(ArenaTest, AnEffectThatPlaysOnIsGoneFiveSecondsAfterItsTime) {
+    BootWith({});
+    Node& effect = Build(R"({"components": {"ParticleSystem": {"rate": 20, "loop": true, "prewarm": true,
+        "duration": 2, "lifetime": 1}}})");
+    int ended = 0;
+    effect.AddComponent<ParticleCtrller>().overCallback = [&] { ++ended; };
+    RunSeconds(7 - 0.1);
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(effect.GetComponent<ParticleSystem>()->isPlaying());
+    RunSeconds(0.2);
+    EXPECT_EQ(ended, 1);
 }
 
 TEST_F(ArenaTest, TheCameraKeepsTheWidthAndComesToRestAfterAShake) {

@@ -354,6 +354,34 @@ INSTANTIATE_TEST_SUITE_P(
                 ToAll(R"(c_ads_inter_cilck {"label":"PopPaypalRewardPanel"})")}}},
              "PaypalCount",
              100},
+        // The first cash credit that brings the balance to 30 sends the gift box flying. Its prize is told as its
+        // popup opens, as it is asked for and as the ad is done, under the box's own names.
+        Flow{
+            "FlyingGift",
+            R"({"PaypalCount": "10.00", "maxLevel": 1, "FirstMergeReward": 0, "passDay": 0, "lstBall": [
+                 {"level": 1, "posVec": "0,-3.4,0", "rotVec": "0,0,0"},
+                 {"level": 1, "posVec": "0,-2.6,0", "rotVec": "0,0,0"}]})",
+            "{}",
+            {{"until PopPaypalRewardPanel 15\ntap PopPaypalRewardPanel m_DoubleRewardBtn\nuntil PopRewardPanel\n"
+              "tap PopRewardPanel m_OKBtn\nwait 3",
+              Rows{
+                  ToAll(R"(game_process {"item_type":"newcreation_2","value":0})"),
+                  ToAll(R"(w_tool_acquired {"item_type":"Diamond","value":100.0,"amount":100.0,"source":"Merge"})"),
+                  ToAll(R"(w_tool_acquired {"item_type":"Cash","value":20.0,"amount":30.0,"source":"Merge_double"})")} +
+                  kBannerShows + Rows{kMission} + kBannerShown + Rows{kBannerHides}},
+             {"tap GamingPanel m_BtnFlyBox\nuntil PopAdGetRewardPanel",
+              Rows{ToAll(R"(w_adscene_show {"item_id":"balloon","reward":{paid}})")} + kBannerShows + kBannerShown},
+             {"tap PopAdGetRewardPanel m_GetBtn\nwait 0.5",
+              Rows{ToAll(R"(w_adreward_click {"item_id":"Balloon","reward":{paid}})")} + VideoAsked("") + VideoShown()},
+             {"ad finish\nuntil PopRewardPanel",
+              Rows{kLowerVideoLoads} + VideoRewarded() +
+                  Rows{ToAll(R"(w_ad_reward {"item_id":"Balloon","reward":0.0})"),
+                       ToAll(R"(w_tool_acquired {"item_type":"Cash","value":{paid},"amount":{balance},)"
+                             R"("source":"Balloon"})"),
+                       ToAll(R"(c_ads_reward_succeed {"label":""})"), kBannerHides}},
+             {"tap PopRewardPanel m_OKBtn\nwait 3", {}}},
+            "PaypalCount",
+            30},
         // The wallet route: its panel tells the step's progress each time it opens; a cancelled binding and a
         // made one are told, the wheel's spin asks for no ad, and the draw goes to the rewards service and is told.
         Flow{"Wallet",

@@ -283,6 +283,8 @@ TEST_P(RewardPanelsInLanguageTest, TheCardsShowTheWayToTheTargetAndTheirCloseBut
         {"Frame/Content/Goal/Bar/Label", "$ 123.45/1000", "R$ 123,45/1000"},
         {"Frame/Content/Goal/Text", "Achieve <color=#F84A4A>1000</color> to Redeem <color=#83DC34>FREE</color> reward",
          "Junte <color=#F84A4A>1000</color> e resgate um prêmio <color=#83DC34>GRÁTIS</color>"},
+        Shown("Frame/Content/Goal/Bar/Fill").WithFill(0.12345),
+        Shown("Frame/Banner/Title").WithSprite("cards_" + Language()),
         Hidden("Frame/Close"),
     };
     ExpectLines("CardsPanel", lines);

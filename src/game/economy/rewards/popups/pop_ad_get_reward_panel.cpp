@@ -4,6 +4,7 @@
 #include "core/util/helper.h"
 #include "engine/scene/fields.h"
 #include "engine/ui/controls/button.h"
+#include "game/boot_and_arena/util/game_extensions.h"
 #include "game/economy/analytics/my_custom_event_mgr.h"
 #include "game/economy/rewards/reward_mgr.h"
 #include "game/event_id.h"
@@ -25,6 +26,7 @@ void PopAdGetRewardPanel::OnPanelOpen(const Args& args) {
     PrizePopup::OnPanelOpen(args);
     if (!ShowPrize(args, "PopAdGetRewardPanel_cs01")) return;
     MyCustomEventMgr::S()->VendriEvt_ShowADSence("balloon", Helper::String2Float(m_RewardCount));
+    GameExtensions::ShowBanner();
 }
 
 void PopAdGetRewardPanel::AskForAd() {

@@ -4,6 +4,7 @@
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "game/boot_and_arena/effects/effect_control.h"
+#include "game/boot_and_arena/util/game_extensions.h"
 #include "game/economy/common/panel_helpers.h"
 #include "game/economy/rewards/reward_mgr.h"
 #include "game/uiid.h"
@@ -64,6 +65,7 @@ void PopRewardPanel::OnUIInit() {
 void PopRewardPanel::OnPanelOpen(const Args& args) {
     PrizePopup::OnPanelOpen(args);
     if (!ShowPrize(args, "PopRewardPanel_cs01")) return;
+    GameExtensions::ShowBanner();
     ShowLettering(*this, *m_TitleImg, "Congratulations_");
     ReportMissionOnce();
 }

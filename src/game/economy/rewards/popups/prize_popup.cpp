@@ -29,7 +29,6 @@ bool PrizePopup::ShowPrize(const Args& args, std::string_view countFormat) {
                                                                 "cashtype_5_" + TDLanguageTable::Get("Title_Img"))
                                 : FindSprite(Platform::Format("PopRewardIcon_{0}", static_cast<int>(m_Type)), true));
     m_IconImg->SetNativeSize();
-    GameExtensions::ShowBanner();
     return true;
 }
 

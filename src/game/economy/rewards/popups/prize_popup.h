@@ -17,7 +17,8 @@ public:
     void Bind(Fields& fields) override;
 
 protected:
-    /// `countFormat` is a language key; its text is filled with the prize's name and count. False without a prize.
+    /// `countFormat` is a language key; its text is filled with the prize's name and count. False without a prize. The
+    /// popup asks for the bottom banner itself, once it has told what it needs to before.
     bool ShowPrize(const Args& args, std::string_view countFormat);
     void OnClose() override;
 
