@@ -1,5 +1,4 @@
 #include "game/boot_and_arena/boot/gameplay_mgr.h"
-#include "game/economy/skins/skin_select_panel.h"
 #include "platform/preferences.h"
 #include "sdk/attribution/install_referrer.h"
 #include "services/attribution/apps_flyer_instance.h"
@@ -36,7 +35,8 @@ TEST_F(InstallTest, AnAdwordsInstallIsOfferedASkinAtTheStartAndMustPickOne) {
 TEST_F(InstallTest, ALateConversionOffersTheSkinUnlessOneWasPicked) {
     Boot("{}", R"({"SDKConfig": {"dataAnalysisConfig": {"appsflyerConfig": {"isEnable": false}}}})");
     for (const bool hasPicked : {true, false}) {
-        Platform::Preferences::SetInt(SkinSelectPanel::kOpenedKey, hasPicked);
+        // Whether the popup has been shown, as the game stores it.
+        Platform::Preferences::SetInt("IsOpenedSkinSelectPanel", hasPicked);
         AppsFlyerInstance::S()->onConversionDataSuccess(
             R"({"af_status": "Non-organic", "media_source": "googleadwords_int"})");
         Do(hasPicked ? "wait 0.5\nexpect /panels lacks \"SkinSelectPanel\"" : "until SkinSelectPanel 1");

@@ -65,7 +65,9 @@ TEST_P(WalletScreensTest, TheWalletShowsTheDueStepAndTheAmounts) {
     ExpectLines("TaskWithDrawPanel",
                 {Shown("Bg/Content/Items/Daily/Item/Button/Dull"), Hidden("Bg/Content/Items/Big1/Button/Dull"),
                  Hidden("Bg/Content/Items/Big2/Button/Dull"), Shown("Bg/Content/Items/Big3/Button/Dull"),
-                 Hidden("Bg/Content/Items/Big2/Button/Getting")});
+                 Hidden("Bg/Content/Items/Big2/Button/Getting"),
+                 // Opened from the HUD, with no new draw to tell of.
+                 Hidden("Bg/Content/Balance/History/Badge")});
     EXPECT_EQ(LastOpening().Dump(), R"({"rate_small_2":"AD_12"})");
     // A tab other than the first hides the ladder and gives every amount its icon.
     Do("tap TaskWithDrawPanel m_Toggles.2");

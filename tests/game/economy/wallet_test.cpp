@@ -88,6 +88,15 @@ TEST_F(WalletTest, TheHistorySkipsWhatDoesNotParseAndCompletesAfterHalfAnHour) {
     Do("wait 0.1");
     EXPECT_THAT(TextsUnder("TaskDrawOrderPanel", "Frame/Content/Well"),
                 ElementsAre("2026.3.1", "Completed", "R$ 10", "2026.3.1", "In progress", "R$ 10"));
+    // Each row wears the one mark of its status, ahead of its words.
+    std::vector<std::string> rows;
+    for (const ShownNode& node : Tree("TaskDrawOrderPanel")) {
+        if (node.path.ends_with("TaskDrawOrderRow/Done") || node.path.ends_with("TaskDrawOrderRow/Waiting")) {
+            rows.push_back(node.path.substr(node.path.rfind('/') + 1));
+        }
+        if (node.path.ends_with("TaskDrawOrderRow/Status")) rows.push_back(node.text.value_or(""));
+    }
+    EXPECT_THAT(rows, ElementsAre("Done", "Completed", "Waiting", "In progress"));
 }
 
 TEST_F(WalletTest, APaidLadderCountsDownAndShowsOnTheFirstTabOnly) {
