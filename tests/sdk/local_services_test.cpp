@@ -2,6 +2,7 @@
 
 #include "engine/assets/settings.h"
 #include "platform/files/file.h"
+#include "sdk/analytics/analytics.h"
 #include "sdk/device/notifications.h"
 #include "sdk/device/sharing.h"
 #include "sdk/device/store.h"
@@ -105,6 +106,19 @@ TEST_F(LocalServicesTest, EachDeviceCallIsOneNamedLineOfTheJournal) {
                   R"(notifications schedule {"channel":"001_","title":"Back","text":"Come",)"
                   R"("time":"2026-03-01 10:05:07","repeatSeconds":86400.0,"icon":"bell"})",
                   R"(store review {})",
+              }));
+}
+
+TEST_F(LocalServicesTest, EachProgressionStatusIsJournalledByName) {
+    const std::size_t mark = Testing::JournalMark();
+    GameAnalytics::S()->LogProgression(GameAnalytics::Progression::Start, "level1");
+    GameAnalytics::S()->LogProgression(GameAnalytics::Progression::Complete, "level1");
+    GameAnalytics::S()->LogProgression(GameAnalytics::Progression::Fail, "level2", "line");
+    EXPECT_EQ(Testing::FlowSince(mark),
+              (std::vector<std::string>{
+                  R"(gameanalysis progression {"status":"start","level":"level1"})",
+                  R"(gameanalysis progression {"status":"complete","level":"level1"})",
+                  R"(gameanalysis progression {"status":"fail","level":"level2","reason":"line"})",
               }));
 }
 
