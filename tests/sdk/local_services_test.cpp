@@ -2,6 +2,10 @@
 
 #include "engine/assets/settings.h"
 #include "platform/files/file.h"
+#include "sdk/analytics/analytics.h"
+#include "sdk/device/notifications.h"
+#include "sdk/device/sharing.h"
+#include "sdk/device/store.h"
 #include "sdk/local/answers.h"
 #include "sdk/local/journal.h"
 #include "support/engine/engine_test.h"
@@ -61,6 +65,61 @@ TEST_F(LocalServicesTest, SettingsThatDoNotFitAreRefusedByName) {
         Engine::Settings::SetPatch(Json::Object{{"LocalServices", Json::Object{{name, value}}}});
         EXPECT_THAT(&LocalServices::S, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(name)));
     }
+}
+
+// Each call that would leave the game for another application, the store, the score boards or the notification
+// centre is one line of the journal, under its own name, with what the call was given.
+TEST_F(LocalServicesTest, EachDeviceCallIsOneNamedLineOfTheJournal) {
+    const std::size_t mark = Testing::JournalMark();
+    int answers = 0;
+    const auto counted = [&answers](bool done) { answers += done; };
+    Sharing::S()->ShareText("Title", "Text", "pkg");
+    Sharing::S()->SharePicture("Title", "shot.png");
+    Sharing::S()->OpenUrl("https://example.org/a");
+    Store::S()->OpenMarket("org.example.other");
+    Store::S()->RequestReviewFlow([&](const Store::ReviewInfo& info) { Store::S()->LaunchReviewFlow(info, counted); });
+    GameCenter::S()->ShowLeaderboard();
+    GameCenter::S()->ShowAchievements();
+    GameCenter::S()->ReportScore("board1", 2048, counted);
+    GameCenter::S()->ReportProgress("first", 0.25, counted);
+    Notifications::S()->RegisterChannel(
+        {.id = "001_", .name = "GP", .description = "All", .importance = Notifications::Importance::Low});
+    Notifications::S()->Send({.title = "Back",
+                              .text = "Come",
+                              .fireTime = Platform::DateTime(2026, 3, 1, 10, 5, 7),
+                              .repeatInterval = Platform::TimeSpan::FromSeconds(86400),
+                              .smallIcon = "bell"},
+                             "001_");
+    RunFrames(3);
+    EXPECT_EQ(answers, 3);
+    EXPECT_EQ(Testing::FlowSince(mark),
+              (std::vector<std::string>{
+                  R"(share text {"title":"Title","text":"Text","package":"pkg"})",
+                  R"(share picture {"title":"Title","path":"shot.png"})",
+                  R"(share open_url {"url":"https://example.org/a"})",
+                  R"(store open_market {"appId":"org.example.other"})",
+                  R"(game_center show_leaderboard {})",
+                  R"(game_center show_achievements {})",
+                  R"(game_center score {"board":"board1","score":2048})",
+                  R"(game_center progress {"achievement":"first","progress":0.25})",
+                  R"(notifications channel {"id":"001_","name":"GP","description":"All","importance":2})",
+                  R"(notifications schedule {"channel":"001_","title":"Back","text":"Come",)"
+                  R"("time":"2026-03-01 10:05:07","repeatSeconds":86400.0,"icon":"bell"})",
+                  R"(store review {})",
+              }));
+}
+
+TEST_F(LocalServicesTest, EachProgressionStatusIsJournalledByName) {
+    const std::size_t mark = Testing::JournalMark();
+    GameAnalytics::S()->LogProgression(GameAnalytics::Progression::Start, "level1");
+    GameAnalytics::S()->LogProgression(GameAnalytics::Progression::Complete, "level1");
+    GameAnalytics::S()->LogProgression(GameAnalytics::Progression::Fail, "level2", "line");
+    EXPECT_EQ(Testing::FlowSince(mark),
+              (std::vector<std::string>{
+                  R"(gameanalysis progression {"status":"start","level":"level1"})",
+                  R"(gameanalysis progression {"status":"complete","level":"level1"})",
+                  R"(gameanalysis progression {"status":"fail","level":"level2","reason":"line"})",
+              }));
 }
 
 }  // namespace

@@ -7,6 +7,12 @@ namespace {
 
 using VectorEngineTest = Testing::EngineTest;
 
+TEST_F(VectorEngineTest, APointMadeWithoutADimensionLiesInThePlaneAtNought) {
+    const VectorData point;
+    EXPECT_EQ(point.vectorDimension(), 2);
+    EXPECT_EQ(point.vectorRawData(), (std::vector<float>{0, 0}));
+}
+
 TEST_F(VectorEngineTest, TheWeightsDecideWhichSourceIsNearest) {
     const VectorDataTester target("Target", 0, 0, 0);
     VectorEngine engine(3);

@@ -61,6 +61,10 @@ TEST_F(ParticleSystemTest, ATrailStartsWhereTheEffectWasPutAndStaysBehind) {
     EXPECT_EQ(PixelAt({620, 840}), background);
     EXPECT_EQ(PixelAt({460, 540}), (Pixel{0, 0, 255, 255}));
     EXPECT_EQ(PixelAt({480, 560}), background);
+    // The line runs from its first point to its last, and no further.
+    EXPECT_EQ(PixelAt({540, 460}), (Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(PixelAt({600, 400}), background);
+    EXPECT_EQ(PixelAt({320, 680}), background);
 }
 
 }  // namespace

@@ -36,6 +36,15 @@ TEST_F(ScreenTest, GrowsTallerButNeverWider) {
         ExpectNear(Screen::FromWindow(Vec2(viewport.x + viewport.width, window.height)), {720, 0});
     }
     EXPECT_EQ(resizes, 2);
+
+    // A window with no area to draw in, as a minimised one may report, leaves the screen as it was.
+    Screen::SetWindowSize(1080, 2340);
+    for (const PixelSize none : {PixelSize{1080, 0}, PixelSize{0, 2340}, PixelSize{1080, -1}}) {
+        Screen::SetWindowSize(none.width, none.height);
+        EXPECT_EQ(Screen::height(), 1560);
+        EXPECT_EQ(Screen::viewport(), (PixelRect{0, 0, 1080, 2340}));
+    }
+    EXPECT_EQ(resizes, 3);
 }
 
 TEST_F(ScreenTest, CamerasConvertBetweenWorldAndScreen) {

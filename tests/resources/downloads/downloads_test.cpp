@@ -117,6 +117,17 @@ TEST_F(DownloadsTest, ASilentServerTimesOutAfterElevenSeconds) {
     EXPECT_FALSE(Platform::HttpClient::S().hasPending());
 }
 
+// A download that nobody wants any longer is dropped at once, not left on the wire to answer into nothing.
+TEST_F(DownloadsTest, ADownloadThatIsNoLongerWantedLeavesNothingOnTheWire) {
+    Add("NetText:" + m_Server.Url("/silent"));
+    m_Loader->LoadAsync();
+    RunImpatiently(1);
+    ASSERT_TRUE(Platform::HttpClient::S().hasPending());
+    m_Loader->ReleaseAllRes();
+    RunImpatiently(1);
+    EXPECT_FALSE(Platform::HttpClient::S().hasPending());
+}
+
 TEST_F(DownloadsTest, TheLastGoodFileStaysUntilANewOneIsAccepted) {
     Platform::ReplaceFile(m_File, "good");
     const OnDownloadValidCheck checker = [](std::string_view raw) { return raw != "body of /invalid"; };

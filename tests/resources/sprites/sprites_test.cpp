@@ -79,5 +79,14 @@ TEST_F(SpritesTest, HeldShadersAreFoundByName) {
     EXPECT_TRUE(ShaderFinder::FindShaderByFileName("OddShader"));
 }
 
+TEST_F(SpritesTest, ARendererLoadsItsSpriteAtOnceUnlessItsTemplateAsksToWait) {
+    Node& node = Build(R"({"components": {"SpriteRenderer": {}, "AsyncSpriteRenderer": {"m_SpriteName": "RedDot"}}})");
+    const SpriteRenderer& renderer = *node.GetComponent<SpriteRenderer>();
+    ASSERT_TRUE(renderer.sprite());
+    EXPECT_EQ(renderer.sprite()->name(), "RedDot");
+    node.GetComponent<AsyncSpriteRenderer>()->Load("BlueDot");
+    EXPECT_EQ(renderer.sprite()->name(), "BlueDot");
+}
+
 }  // namespace
 }  // namespace Dorvi

@@ -177,5 +177,28 @@ TEST_F(ListViewTest, RowsOfDifferentSizesLeaveNoGapWhileALargeOneScrollsOut) {
     EXPECT_EQ(m_List->GetCellRootByIndex(0), nullptr);
 }
 
+// Each layout and alignment that a template names: a vertical list puts its rows to the left, the middle or the
+// right, and a horizontal one its columns below the centre line for `Top` and above it for `Bottom`.
+TEST_F(ListViewTest, EachNamedAlignmentPlacesTheRowsAcrossTheList) {
+    const struct {
+        const char* layout;
+        const char* alignment;
+        Vec2 first;
+    } cases[] = {
+        {"Vertical", "Left", {-275, 205}},     {"Vertical", "Mid", {0, 205}},      {"Vertical", "Right", {275, 205}},
+        {"Vertical", "Top", {0, 205}},         {"Vertical", "Bottom", {0, 205}},   {"Horizontal", "Left", {-275, 0}},
+        {"Horizontal", "Mid", {-275, 0}},      {"Horizontal", "Right", {-275, 0}}, {"Horizontal", "Top", {-275, -205}},
+        {"Horizontal", "Bottom", {-275, 205}},
+    };
+    for (const auto& [layout, alignment, first] : cases) {
+        SCOPED_TRACE(fmt::format("{} {}", layout, alignment));
+        Make("USimpleListView",
+             fmt::format(R"("itemPrefab": "Row", "layout": "{}", "alignment": "{}")", layout, alignment), 20);
+        ExpectRowAt(0, first);
+        m_List->node().Destroy();
+        RunFrames();
+    }
+}
+
 }  // namespace
 }  // namespace Dorvi

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/graphics/raw_image.h"
 #include "engine/ui/graphics/text.h"
@@ -146,6 +148,41 @@ TEST_F(BuiltInPanels, ABareTransitionEndsAtOnce) {
     TransitionHelper::CreateBuilder().SetPrePanel(&Open(A)).SetNeedClosePrePanel(true).Open();
     RunFrames();
     EXPECT_THAT(PanelNames(), IsEmpty());
+}
+
+// The ready panels take what their templates say: the script that a placeholder names, the panel that a tip closes,
+// whether that panel must be on top, and whether it goes with its hide animation.
+TEST_F(BuiltInPanels, ReadyPanelsDoWhatTheirTemplatesSay) {
+    constexpr Vec2 kOutside{50, 50};
+    constexpr std::string_view kBubble =
+        R"({"name": "Bubble", "size": [300, 200], "components": {"Image": {"raycastTarget": true}}})";
+    AddPanel(Extra, "Script", R"({"use": "Panel", "components": {"LuaPanel": {"m_LuaSciptName": "shop"}}})");
+    Open(Extra);
+    EXPECT_THAT(PanelNames(), ElementsAre("Script"));
+    ui().ClosePanelAsUIID(Extra);
+
+    AddPanel(Extra + 1, "AnyTip",
+             fmt::format(R"({{"use": "Panel", "components": {{"AbstractPanel": {{}},
+        "TipsPanel": {{"m_Panel": ".", "m_CheckOnlyTop": false}}}}, "children": [{}]}})",
+                         kBubble));
+    Open(Extra + 1);
+    Open(A);
+    RunFrames();
+    Tap(kOutside);
+    EXPECT_THAT(PanelNames(), ElementsAre("A"));
+    ui().ClosePanelAsUIID(A);
+
+    AddPanel(Extra + 2, "FadingTip",
+             fmt::format(R"({{"use": "Panel", "components": {{"AbstractAnimPanel": {{}},
+        "UIElement": {{}}, "TipsPanel": {{"m_UseAnimHide": true}}}}, "children": [{}]}})",
+                         kBubble));
+    Open(Extra + 2);
+    RunSeconds(1);
+    EXPECT_TRUE(CanTap(Extra + 2, "Bubble"));
+    Tap(kOutside);
+    RunSeconds(1);
+    EXPECT_THAT(PanelNames(), ElementsAre("FadingTip"));
+    EXPECT_FALSE(CanTap(Extra + 2, "Bubble"));
 }
 
 }  // namespace

@@ -69,12 +69,21 @@ TEST_F(PanelParts, AButtonSoundsOnlyWhenItIsClickedAndAllowedTo) {
 }
 
 TEST_F(PanelParts, AToggleShowsOneOfTwoNodes) {
-    Node& toggle = Show(R"({"name": "Switch", "size": [100, 100], "children": [{"name": "On"}, {"name": "Off"}],
-        "components": {"Toggle": {}, "ToggleExtend": {"m_EnableStateRoot": "On", "m_DisableStateRoot": "Off"}}})");
+    // The second one's decoration lies apart from its toggle, which the template names.
+    Node& toggle = Show(R"({"name": "Switch", "position": [-200, 0], "size": [100, 100],
+        "children": [{"name": "On"}, {"name": "Off"}],
+        "components": {"Toggle": {}, "ToggleExtend": {"m_EnableStateRoot": "On", "m_DisableStateRoot": "Off"}}},
+        {"name": "Far", "position": [200, 0], "size": [100, 100], "components": {"Toggle": {}}},
+        {"name": "Holder", "children": [{"name": "FarOn"}, {"name": "FarOff"}], "components": {"ToggleExtend":
+            {"m_Toggle": "../Far", "m_EnableStateRoot": "FarOn", "m_DisableStateRoot": "FarOff"}}})");
+    Node& far = *toggle.parent()->Find("Far");
     for (const bool on : {false, true, false}) {
         EXPECT_EQ(IsShown(kHost, "On"), on);
         EXPECT_EQ(IsShown(kHost, "Off"), !on);
+        EXPECT_EQ(IsShown(kHost, "FarOn"), on);
+        EXPECT_EQ(IsShown(kHost, "FarOff"), !on);
         Tap(toggle);
+        Tap(far);
     }
 }
 
