@@ -200,6 +200,8 @@ TEST_F(PlacementWidgets, AnIconAndItsTextAreCentredTogetherWithTheirGap) {
 TEST_F(PlacementWidgets, AnImageIsStretchedBetweenFourPoints) {
     Node& node = Add(R"({"size": [20, 20], "components": {"Image": {"color": "#f00"},
         "UIMeshModify": {"m_BindPos": [[100, 0], [100, 50], [300, 200], [300, 0]]}}})");
+    // Both halves of the quad: (0, 1, 2) and (0, 2, 3).
+    EXPECT_EQ(HueAt({150, 70}), "rgb");
     EXPECT_EQ(HueAt({280, 150}), "rgb");
     EXPECT_EQ(HueAt({120, 150}), "");
     EXPECT_EQ(HueAt({0, 0}), "");
