@@ -69,6 +69,9 @@ TEST_F(AdViews, TheTestPanelLeadsToViewsThatPlaceTheirAds) {
 
     constexpr SDKUI kViews = SDKUI::NativeBannerTestPanel;
     ASSERT_TRUE(UntilOpen(kViews));
+    // The mixed view's backdrop stands only behind a mixed ad.
+    const Node& backdrop = *Target(kViews, "m_MixView").Find("Well");
+    EXPECT_FALSE(backdrop.activeInHierarchy());
     Tap(kViews, "m_BannerBtn");
     Node& view = Target(kViews, "m_BannerView");
     RunSeconds(0.5);
@@ -81,11 +84,15 @@ TEST_F(AdViews, TheTestPanelLeadsToViewsThatPlaceTheirAds) {
     int clicks = 0;
     EventSystem::S()->Register(SDKEventID::OnMixViewViewClicked, [&](int, const Args&) { ++clicks; });
     Tap(kViews, "m_MixViewBtn");
+    EXPECT_TRUE(backdrop.activeInHierarchy());
     EXPECT_THAT(AdRect().center(), IsAbout(Vec2{360, 640}));
     EXPECT_NEAR(AdRect().width, 0.6 * 720, 2);
     for (const char* part : {"Pitch", "Action"}) Tap(*Scene::FindComponent<HouseAd>()->node().Find(part));
     RunSeconds(0.2);
     EXPECT_EQ(clicks, 1) << "the table does not list the body among the areas";
+    Tap(kViews, "m_HideBtn");
+    EXPECT_FALSE(backdrop.activeInHierarchy());
+    EXPECT_TRUE(AdRect().empty());
 
     Tap(kViews, "m_BtnClose");
     RunSeconds(1);

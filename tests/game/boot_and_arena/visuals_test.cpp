@@ -55,6 +55,9 @@ TEST_F(VisualsTest, TemplatesGetTheirTouches) {
          "components": {"SpriteRenderer": {}, "PosRendererSorter": {"m_RunOnce": true}, "AdjustAxis": {}}},
         {"name": "Cash", "components": {"Image": {}, "AutoSwitchCash": {"m_IconName": "cashtype_2"}}},
         {"name": "Switch", "components": {"Toggle": {}, "ToggleExtend_Scale": {"m_CheckedScale": [2, 2, 2]}}},
+        {"name": "PlainSwitch", "components": {"Toggle": {}, "ToggleExtend_Scale": {}}},
+        {"name": "Breathing", "components": {"ItemAnim": {"allowBreath": true, "breathAnimScale": [2, 2, 2]}}},
+        {"name": "Still", "components": {"ItemAnim": {"breathAnimScale": [2, 2, 2]}}},
         {"name": "Mask", "size": [4, 2], "components": {"MyMask": {}},
          "children": [{"name": "Sparks", "components": {"ParticleSystem": {}}}]},
         {"name": "Layer", "components": {"Canvas": {"overrideSorting": true, "sortingOrder": 40}}},
@@ -64,6 +67,7 @@ TEST_F(VisualsTest, TemplatesGetTheirTouches) {
     RunFrames(2);
     root.Find("Sorted")->SetLocalPosition({0, 3});
     root.Find("Switch")->GetComponent<Toggle>()->SetIsOn(true);
+    root.Find("PlainSwitch")->GetComponent<Toggle>()->SetIsOn(true);
     RunSeconds(0.5);
 
     EXPECT_EQ(root.Find("Sorted")->GetComponent<Renderer>()->sortingOrder(), 4987);
@@ -71,6 +75,11 @@ TEST_F(VisualsTest, TemplatesGetTheirTouches) {
     EXPECT_EQ(root.Find("Cash")->GetComponent<Image>()->sprite()->name(), "cashtype_2_pt");
     EXPECT_EQ(root.Find("Cash")->size(), (Vec2{112, 112}));
     EXPECT_EQ(root.Find("Switch")->localScale().x, 2);
+    // Left unset, a toggle's scales and a node's breath change nothing.
+    EXPECT_EQ(root.Find("PlainSwitch")->localScale(), Vec3::All(1));
+    EXPECT_EQ(root.Find("Still")->localScale(), Vec3::All(1));
+    EXPECT_GT(root.Find("Breathing")->localScale().x, 1.2f);
+    EXPECT_LT(root.Find("Breathing")->localScale().x, 1.8f);
     EXPECT_EQ(root.Find("Mask/Sparks")->GetComponent<ParticleSystem>()->clip(), (Rect{-2, -1, 4, 2}));
     EXPECT_EQ(root.Find("Glow/Fx/Sparks")->GetComponent<ParticleSystem>()->sortingOrder(), 43);
 }

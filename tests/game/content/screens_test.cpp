@@ -4,6 +4,7 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/controls/selectable.h"
 #include "engine/ui/graphics/text.h"
+#include "engine/ui/layout_group.h"
 #include "engine/ui/screen_space.h"
 #include "game/boot_and_arena/launch/launch.h"
 #include "game/boot_and_arena/save/player_info_mgr.h"
@@ -13,6 +14,7 @@
 #include "game/uiid.h"
 #include "resources/language/language_table.h"
 #include "support/game/game_test.h"
+#include "ui/lists/list_view.h"
 #include "ui/panels/built_in/float_message.h"
 #include "ui/panels/registry/ui_data_table.h"
 #include "ui/panels/ui_mgr.h"
@@ -101,11 +103,30 @@ void CheckTarget(const Node& node) {
     EXPECT_GE(std::min(size.x, size.y), kSmallestTarget) << node.path();
 }
 
+/// The rows that a layout or a list places under the node stand each in a place of its own, none on another.
+void CheckRowsApart(Node& node) {
+    std::vector<Node*> rows;
+    if (const auto* layout = node.GetComponent<LayoutGroup>(); layout && layout->isActiveAndEnabled()) {
+        for (const auto& child : node.children()) rows.push_back(child.get());
+    }
+    if (const auto* list = node.GetComponent<IUListView>()) {
+        for (int index = 0; Node* cell = list->GetCellRootByIndex(index); ++index) rows.push_back(cell);
+    }
+    std::erase_if(rows, [](Node* row) { return !UITools::IsShown(row) || row->rect().size() == Vec2{}; });
+    for (size_t i = 0; i < rows.size(); ++i) {
+        for (size_t j = i + 1; j < rows.size(); ++j) {
+            EXPECT_GT((ScreenCenter(*rows[i]) - ScreenCenter(*rows[j])).length(), 1)
+                << rows[i]->path() << " stands on " << rows[j]->path();
+        }
+    }
+}
+
 /// Checks all that shows under the node, and tells whether the play-money line is part of it.
 bool CheckLayout(Node& root) {
     bool saysPlayMoney = false;
     root.ForEachNode([&](Node& node) {
         if (!UITools::IsShown(&node)) return;
+        CheckRowsApart(node);
         if (const auto* text = node.GetComponent<Text>(); text && text->enabled() && !text->text().empty()) {
             CheckText(*text);
             saysPlayMoney |= text->text() == TDLanguageTable::Get("PlayMoney");

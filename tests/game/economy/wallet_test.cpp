@@ -1,3 +1,4 @@
+#include "engine/ui/screen_space.h"
 #include "game/boot_and_arena/save/player_info_mgr.h"
 #include "game/economy/rewards/reward_mgr.h"
 #include "game/economy/wallet/brazilpayment_ctl.h"
@@ -97,6 +98,29 @@ TEST_F(WalletTest, TheHistorySkipsWhatDoesNotParseAndCompletesAfterHalfAnHour) {
         if (node.path.ends_with("TaskDrawOrderRow/Status")) rows.push_back(node.text.value_or(""));
     }
     EXPECT_THAT(rows, ElementsAre("Done", "Completed", "Waiting", "In progress"));
+}
+
+TEST_F(WalletTest, TheHistoryStacksItsRowsDownwardAndOpensAtTheNewest) {
+    OpenWallet(0, 0);
+    constexpr int kOrders = 9;
+    for (int day = 1; day <= kOrders; ++day) data().SetOrderList(fmt::format("02/{:02}/2026 09:00:00", day));
+    Do("tap TaskWithDrawPanel m_OrderBtn\nuntil TaskDrawOrderPanel");
+
+    std::vector<Testing::PanelLinesTest::ShownNode> rows;
+    for (ShownNode& node : Tree("TaskDrawOrderPanel")) {
+        if (node.path.ends_with("/TaskDrawOrderRow")) rows.push_back(std::move(node));
+    }
+    ASSERT_EQ(rows.size(), static_cast<size_t>(kOrders));
+    // Row under row, each a row's height and a gap below the one before, none on another.
+    for (size_t i = 1; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].x, rows[0].x);
+        EXPECT_NEAR(rows[i - 1].y - rows[i].y, 112 + 8, 0.01) << "row " << i;
+    }
+    // More rows than the well holds: the newest is in sight, the oldest scrolled away above.
+    const Node& list =
+        *UIMgr::S()->FindPanel<AbstractPanel>(UIID::TaskDrawOrderPanel)->node().Find("Frame/Content/Well/List");
+    EXPECT_TRUE(ContainsScreenPoint(list, {static_cast<float>(rows.back().x), static_cast<float>(rows.back().y)}));
+    EXPECT_FALSE(ContainsScreenPoint(list, {static_cast<float>(rows.front().x), static_cast<float>(rows.front().y)}));
 }
 
 TEST_F(WalletTest, APaidLadderCountsDownAndShowsOnTheFirstTabOnly) {

@@ -238,18 +238,23 @@ TEST_F(SocialNetworkTest, ThePanelsLogInRankAndLogOut) {
     // The rows take turns on the two backgrounds of the cell, the first row on the one for even cells.
     const Color even = *Color::Parse("#ffffff"), odd = *Color::Parse("#ebe0ff");
     std::vector<std::string> rows;
+    std::vector<float> pictureWidths;
     const auto& list = *Ref(Target(SDKUI::FBRankPanel, "m_ListView").GetComponent<IUListView>());
     for (int index = 0; const Node* cell = list.GetCellRootByIndex(index); ++index) {
         const Color color = Ref(cell->GetComponent<Image>())->color();
         const std::string_view look = color == even ? "even" : color == odd ? "odd" : "neither";
         rows.push_back(fmt::format("{} {}", Ref(cell->GetComponentInChildren<Text>())->text(), look));
+        pictureWidths.push_back(Ref(cell->GetComponentInChildren<RawImage>())->preferredWidth());
     }
     EXPECT_THAT(rows, testing::ElementsAre("No.1 even", "No.2 odd", "No.3 even", "No.4 odd", "No.5 even"));
+    EXPECT_THAT(pictureWidths, testing::Each(100));
 
     Open(SDKUI::FBPlayerInfoPanel);
     RunFrames(5);
     EXPECT_EQ(TextOf(SDKUI::FBPlayerInfoPanel, "m_RankLabel"), "5");
     EXPECT_EQ(Target(SDKUI::FBPlayerInfoPanel, "m_HighQualityPhoto").GetComponent<RawImage>()->preferredWidth(), 256);
+    // A picture that asks for no size is the network's own, as the rows of the ranking show theirs.
+    EXPECT_EQ(Target(SDKUI::FBPlayerInfoPanel, "m_LowQualityPhoto").GetComponent<RawImage>()->preferredWidth(), 100);
     Tap(SDKUI::FBPlayerInfoPanel, "m_BtnClose");
 
     FBHelper::S()->Logout();

@@ -23,6 +23,8 @@ std::vector<PanelLinesTest::ShownNode> PanelLinesTest::Tree(std::string_view pan
             .path = node["path"].AsString(),
             .text = text.isString() ? std::optional(text.AsString()) : std::nullopt,
             .isTappable = node["tappable"].AsBool(),
+            .x = node["x"].AsDouble(),
+            .y = node["y"].AsDouble(),
         });
         if (node.Contains("sprite")) shown.sprite = node["sprite"].isString() ? node["sprite"].AsString() : "";
         if (node.Contains("fill")) shown.fill = node["fill"].AsDouble();

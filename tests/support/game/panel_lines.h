@@ -31,6 +31,9 @@ protected:
         double alpha = 1;
         /// Empty when nothing plays.
         std::string animation;
+        /// The centre on the screen, in logical pixels from the bottom left.
+        double x = 0;
+        double y = 0;
     };
 
     /// A line of a panel's table: the node at `path` is on show with the text `en`, or `pt` where the game runs in
