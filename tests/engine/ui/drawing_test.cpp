@@ -1,7 +1,10 @@
+#include <fmt/core.h>
+
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
+#include "engine/ui/ui_element.h"
 #include "support/engine/canvas_test.h"
 #include "support/engine/pictures.h"
 
@@ -13,6 +16,11 @@ constexpr Pixel kBlack{0, 0, 0, 255}, kWhite{255, 255, 255, 255}, kRed{255, 0, 0
 class UIDrawingTest : public Testing::CanvasTest {
 protected:
     Pixel At(float x, float y) { return PixelAt(kCenter + Vec2{x, y}); }
+    /// Whether something white is drawn there, tinted or faded as it may be.
+    bool IsLit(Vec2 point) { return At(point.x, point.y).r > 90; }
+    void ExpectLit(const std::vector<Vec2>& points, bool isLit) {
+        for (const Vec2 point : points) EXPECT_EQ(IsLit(point), isLit) << "at " << point.x << ", " << point.y;
+    }
 };
 
 TEST_F(UIDrawingTest, SpritesSortAmongCanvasesAndMasksAndGroupsReachIntoNestedOnes) {
@@ -49,12 +57,44 @@ TEST_F(UIDrawingTest, AButtonSinksUnderTheFingerAndDullsWhenDisabled) {
     Button& button = Add<Button>(R"({"size": [200, 200], "components": {"Image": {}, "Button": {}}})");
     Input::PostPointerDown(kCenter);
     RunInput();
-    EXPECT_EQ(At(97, 0), kBlack);
+    // It shrinks about its own centre and stays upright.
+    ExpectLit({{97, 0}, {-97, 0}, {0, 97}, {0, -97}}, false);
+    ExpectLit({{90, 90}, {-90, 90}, {90, -90}, {-90, -90}}, true);
     Input::PostPointerUp(kCenter);
     RunSeconds(0.5);
     EXPECT_EQ(At(97, 0), kWhite);
     button.SetInteractable(false);
     EXPECT_LT(At(0, 0).r, 200);
+}
+
+// A twentieth of a second into showing, a springing element is still small about its own centre, and a
+// sliding one is still most of its height below its place, or most of its width to the right of it; each upright.
+TEST_F(UIDrawingTest, AnElementComesIntoItsPlaceAsItsStyleSays) {
+    struct Case {
+        std::string_view style;
+        std::vector<Vec2> lit, dark;
+    };
+    const Case cases[] = {
+        {"Spring", {{80, 80}, {-80, 80}, {80, -80}, {-80, -80}}, {{95, 0}, {-95, 0}, {0, 95}, {0, -95}}},
+        {"SlideUp", {{95, -100}, {-95, -100}, {0, -190}}, {{0, 20}}},
+        {"SlideLeft", {{100, 95}, {100, -95}, {190, 0}}, {{-20, 0}}},
+    };
+    for (const auto& [style, lit, dark] : cases) {
+        SCOPED_TRACE(style);
+        Node& node = Add(fmt::format(R"({{"size": [200, 200], "components": {{"Image": {{}},
+            "UIElement": {{"style": "{}", "startHidden": true}}}}}})",
+                                     style));
+        RunFrames();
+        node.GetComponent<UIElement>()->Show();
+        RunFrames(3);
+        ExpectLit(lit, true);
+        ExpectLit(dark, false);
+        RunSeconds(0.3);
+        EXPECT_EQ(At(95, 95), kWhite);
+        EXPECT_EQ(At(-95, -95), kWhite);
+        node.Destroy();
+        RunFrames();
+    }
 }
 
 }  // namespace

@@ -24,9 +24,11 @@ TEST_F(MemoryMgrTest, AnAlarmIsWrittenOnceEachTimeItsLimitIsPassed) {
     }
 }
 
-TEST_F(MemoryMgrTest, TheOverlayCountsTheLiveLoaders) {
+TEST_F(MemoryMgrTest, TheOverlayCountsTheLiveLoadersUntilItIsTurnedOff) {
     ResLoader::Allocate("counted");
     EXPECT_THAT(MemoryMgr::S()->lines(), testing::Contains("ResLoader:1, Res:0, AB:0"));
+    Fields::Of(*MemoryMgr::S()).ReadJson(R"({"m_DisplayOnGUI": false})");
+    EXPECT_THAT(MemoryMgr::S()->lines(), testing::IsEmpty());
 }
 
 }  // namespace

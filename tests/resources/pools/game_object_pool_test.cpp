@@ -66,6 +66,23 @@ TEST_F(GameObjectPoolTest, SkipsAnInstanceThatWasDestroyedWhileItWaited) {
     EXPECT_FALSE(m_Mgr.Allocate("X")->isDestroyed());
 }
 
+// Whether its template was taken away or destroyed by its owner, the pool still hands out what waits, and then
+// nothing, with an error for each refusal.
+TEST_F(GameObjectPoolTest, APoolWhoseTemplateIsGoneHandsOutOnlyWhatWaits) {
+    const auto removed = m_Mgr.CreatePool("Removed", prefab(), 5, 1);
+    removed->RemoveAllObject(false, true);
+    const Ref<Node> original = Node::Create("Original");
+    const auto orphaned = m_Mgr.CreatePool("Orphaned", original, 5, 1);
+    original->Destroy();
+    RunFrames();
+
+    ExpectError("GameObjectPool Not Init With Prefab.");
+    EXPECT_FALSE(removed->Allocate());
+    EXPECT_TRUE(orphaned->Allocate());
+    EXPECT_FALSE(orphaned->Allocate());
+    EXPECT_EQ(m_Log.Count("GameObjectPool Not Init With Prefab."), 2);
+}
+
 TEST_F(GameObjectPoolTest, RemovingAPoolSparesWhatIsInUseAndUnknownNamesAreErrors) {
     const Ref<Node> original = Node::Create("Original");
     m_Mgr.AddPool("X", original, 5, 2);
