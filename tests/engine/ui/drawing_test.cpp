@@ -51,6 +51,11 @@ TEST_F(UIDrawingTest, AFilledImageShowsItsShareFromItsOrigin) {
         EXPECT_EQ(At(inside.x, inside.y), kWhite) << static_cast<int>(fill);
         EXPECT_EQ(At(outside.x, outside.y), kBlack) << static_cast<int>(fill);
     }
+    // Nearly whole, the sweep leaves only a sliver before it comes back to the top.
+    image.SetFillAmount(0.9f);
+    EXPECT_EQ(At(-90, -90), kWhite);
+    EXPECT_EQ(At(-90, 45), kWhite);
+    EXPECT_EQ(At(-20, 90), kBlack);
 }
 
 TEST_F(UIDrawingTest, AButtonSinksUnderTheFingerAndDullsWhenDisabled) {
