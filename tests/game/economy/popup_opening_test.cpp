@@ -139,7 +139,8 @@ TEST_F(PopupOpeningTest, EachPopupOpensOverADimMaskThatTakesTheTouchesBelowIt) {
     }
 }
 
-// A popup that closed by its close clip comes back whole the next time: springing open again, and taking touches.
+// A popup that closed by its close clip, or is asked for while it closes, comes back whole: springing open again, and
+// taking touches.
 TEST_F(PopupOpeningTest, EachPopupOpensAgainAfterItsCloseClip) {
     Boot(R"({"passDay": 0, "AbRewardType": 0, "PaypalCount": "100"})");
     for (const auto& [popup, args] : SpringingPopups()) {
@@ -155,6 +156,13 @@ TEST_F(PopupOpeningTest, EachPopupOpensAgainAfterItsCloseClip) {
         ASSERT_TRUE(Panel(popup));
         ExpectPartway(LookOf(popup));
         RunSeconds(0.3);
+        ExpectWhole(LookOf(popup));
+        // Asked for again while it shrinks away, it springs open again and stays.
+        Panel(popup)->OnClickClose();
+        RunFrames(3);
+        UIMgr::S()->OpenPanel(popup, args);
+        RunSeconds(0.4);
+        ASSERT_TRUE(UIMgr::S()->HasPanelActiveInScene(popup)) << "it closed though it was asked for";
         ExpectWhole(LookOf(popup));
         if (UIMgr::S()->HasPanelActiveInScene(UIID::MyGuidePanel)) UIMgr::S()->ClosePanelAsUIID(UIID::MyGuidePanel);
         // The button that takes the player on; some show only after a while.
