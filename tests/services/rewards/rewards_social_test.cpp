@@ -58,14 +58,15 @@ TEST_F(RewardsSocialTest, NothingStartsAsShipped) {
         {"ReportStartShare", [] { ox().ReportStartShare(); }},
         {"ReportShareSuccess", [] { ox().ReportShareSuccess(); }},
     };
-    m_Log.Allow("ROXShare has Not initialized before using Function ");
+    const std::string refusal = "ROXShare has Not initialized before using Function ";
+    m_Log.Allow(refusal);
     Testing::ClearJournal();
     for (const auto& [name, operation] : operations) {
-        const std::string line = "ROXShare has Not initialized before using Function " + name;
-        const int before = m_Log.Count(line);
+        const int before = m_Log.Count(refusal);
         operation();
         RunFrames(kChainFrames);
-        EXPECT_EQ(m_Log.Count(line), before + 1) << name;
+        EXPECT_EQ(m_Log.Count(refusal), before + 1) << name;
+        EXPECT_EQ(m_Log.Latest(refusal), refusal + name);
     }
     EXPECT_TRUE(Recorded("rewards_share", "shown").empty());
     EXPECT_TRUE(Recorded("rewards_share", "bind").empty());
