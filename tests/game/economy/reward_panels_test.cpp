@@ -304,6 +304,10 @@ TEST_P(RewardPanelsInLanguageTest, TheCardsShowTheWayToTheTargetAndTheirCloseBut
     ExpectLines("CardsPanel", {Hidden("Frame/Close")});
     Do("wait 0.3");
     ExpectLines("CardsPanel", {Shown("Frame/Close")});
+    // Cash won meanwhile moves the bar at once.
+    save().SetPaypalCount(100.5f);
+    ExpectLines("CardsPanel", {{"Frame/Content/Goal/Bar/Label", "$ 223.95/1000", "R$ 223,95/1000"},
+                               Shown("Frame/Content/Goal/Bar/Fill").WithFill(0.22395)});
 }
 
 TEST_P(RewardPanelsInLanguageTest, ACardTurnsForAVideoAndBringsItsPrizeAMomentAfterItsTurnWhileNothingElseTakesATap) {
