@@ -18,6 +18,7 @@
 #include "game/boot_and_arena/effects/effect_control.h"
 #include "game/boot_and_arena/effects/game_cam_mgr.h"
 #include "game/boot_and_arena/effects/particle_ctrller.h"
+#include "game/boot_and_arena/effects/view_cover.h"
 #include "game/boot_and_arena/pools/autumn_pool_mgr.h"
 #include "game/boot_and_arena/save/player_info_mgr.h"
 #include "game/economy/rewards/reward_type.h"
@@ -338,14 +339,20 @@ TEST_F(ArenaTest, EffectsClearThemselvesAway) {
     EXPECT_EQ(Scene::FindComponents<ComBoBase>(true).size(), 6u + 1) << "the words are pooled, as is their base";
 }
 
-// Particles that loop by themselves keep an effect on past its lifetime, its two seconds here, by five seconds at most.
+// Particles that loop by themselves keep an effect on past its lifetime, its two seconds here, by five seconds at most;
+// but it emits nothing after its time, so its last particles are gone a lifetime later.
 TEST_F(ArenaTest, AnEffectThatPlaysOnIsGoneFiveSecondsAfterItsTime) {
     BootWith({});
     Node& effect = Build(R"({"components": {"ParticleSystem": {"rate": 20, "loop": true, "prewarm": true,
         "duration": 2, "lifetime": 1}}})");
+    const ParticleSystem& particles = *effect.GetComponent<ParticleSystem>();
     int ended = 0;
     effect.AddComponent<ParticleCtrller>().overCallback = [&] { ++ended; };
-    RunSeconds(7 - 0.1);
+    RunSeconds(2 - 0.1);
+    EXPECT_GT(particles.particleCount(), 0);
+    RunSeconds(1.2);
+    EXPECT_EQ(particles.particleCount(), 0) << "it went on emitting after its time";
+    RunSeconds(7 - 0.1 - 3.1);
     EXPECT_EQ(ended, 0);
     EXPECT_TRUE(effect.GetComponent<ParticleSystem>()->isPlaying());
     RunSeconds(0.2);
@@ -358,6 +365,10 @@ TEST_F(ArenaTest, TheCameraKeepsTheWidthAndComesToRestAfterAShake) {
     EXPECT_EQ(camera.orthographicSize(), 5);
     Screen::SetWindowSize(1080, 2340);
     EXPECT_NEAR(camera.orthographicSize(), 5 * 1.2186f, 1e-3f);
+    // The backdrop, one screen of the least height, grows with the view and still fills it.
+    const std::vector<ViewCover*> backdrops = Scene::FindComponents<ViewCover>();
+    ASSERT_EQ(backdrops.size(), 1u);
+    EXPECT_NEAR(backdrops[0]->node().localScale().y, camera.orthographicSize() / 5, 1e-3f);
 
     GameCamMgr::S()->StartShakeCam(2, 15, 0.1f);
     GameCamMgr::S()->ShakeExtraOnce(1, 5, 0.1f);

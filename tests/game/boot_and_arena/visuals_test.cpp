@@ -53,6 +53,7 @@ TEST_F(VisualsTest, TemplatesGetTheirTouches) {
     Node& root = Build(R"({"children": [
         {"name": "Sorted", "position": [0, 1.25],
          "components": {"SpriteRenderer": {}, "PosRendererSorter": {"m_RunOnce": true}, "AdjustAxis": {}}},
+        {"name": "Following", "position": [0, 1.25], "components": {"SpriteRenderer": {}, "PosRendererSorter": {}}},
         {"name": "Cash", "components": {"Image": {}, "AutoSwitchCash": {"m_IconName": "cashtype_2"}}},
         {"name": "Switch", "components": {"Toggle": {}, "ToggleExtend_Scale": {"m_CheckedScale": [2, 2, 2]}}},
         {"name": "PlainSwitch", "components": {"Toggle": {}, "ToggleExtend_Scale": {}}},
@@ -66,12 +67,14 @@ TEST_F(VisualsTest, TemplatesGetTheirTouches) {
          "children": [{"name": "Fx", "children": [{"name": "Sparks", "components": {"ParticleSystem": {}}}]}]}]})");
     RunFrames(2);
     root.Find("Sorted")->SetLocalPosition({0, 3});
+    root.Find("Following")->SetLocalPosition({0, -0.35f});
     root.Find("Switch")->GetComponent<Toggle>()->SetIsOn(true);
     root.Find("PlainSwitch")->GetComponent<Toggle>()->SetIsOn(true);
     RunSeconds(0.5);
 
     EXPECT_EQ(root.Find("Sorted")->GetComponent<Renderer>()->sortingOrder(), 4987);
     EXPECT_EQ(root.Find("Sorted")->position().z, 3);
+    EXPECT_EQ(root.Find("Following")->GetComponent<Renderer>()->sortingOrder(), 5003) << "a sorter keeps sorting";
     EXPECT_EQ(root.Find("Cash")->GetComponent<Image>()->sprite()->name(), "cashtype_2_pt");
     EXPECT_EQ(root.Find("Cash")->size(), (Vec2{112, 112}));
     EXPECT_EQ(root.Find("Switch")->localScale().x, 2);

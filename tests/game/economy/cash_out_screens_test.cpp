@@ -60,6 +60,9 @@ TEST_P(CashOutScreensTest, TheCashOutPanelShowsTheRunningOrderAndTheTiers) {
                 {Hidden("Bg/Content/CashList/Status/Hint"), Shown("Bg/Content/CashList/Tier1/Button/Dull"),
                  Hidden("Bg/Content/CashList/Tier2/Button/Dull"), Shown("Bg/Content/CashList/Tier3/Button/Dull")});
     EXPECT_FALSE(Target(UIID::PaypalPanel, "m_HourPartyObj").activeSelf());
+    // Cash won while the panel shows is there at once.
+    PlayerInfoMgr::data()->SetPaypalCount(10.5f);
+    ExpectLines("PaypalPanel", {{"Bg/Content/Balance/Amount", "$1245.06", "R$1245,06"}});
 }
 
 TEST_P(CashOutScreensTest, TheHourPartysStepPanelCountsDownADayFromThePartyAndShowsNoVideos) {
@@ -199,6 +202,14 @@ TEST_P(CashOutScreensTest, TheSkinShopPricesEachSkinAgainstTheDiamonds) {
     EXPECT_EQ(CountShown("MobDiamondWithdrawPanel", "Bg/BottomList/ScrollView1/Skins/content/MobSkinItem/Claim/Dull"),
               5);
     EXPECT_EQ(CountShown("MobDiamondWithdrawPanel", "Bg/BottomList/ScrollView1/Skins/content/MobSkinItem/Claim"), 6);
+
+    // Diamonds and cash won while the shop shows are there at once.
+    PlayerInfoMgr::data()->SetDiamondCount(55);
+    PlayerInfoMgr::data()->SetPaypalCount(1.5f);
+    ExpectLines("MobDiamondWithdrawPanel",
+                {{"Bg/Content/Diamonds/Label", "7400"}, {"Bg/Content/Cash/Label", "13.84", "13,84"}});
+    PlayerInfoMgr::data()->SetDiamondCount(-55);
+    PlayerInfoMgr::data()->SetPaypalCount(-1.5f);
 
     Do("tap MobDiamondWithdrawPanel Claim\nuntil RealNamePanel");
     EXPECT_EQ(PlayerInfoMgr::data()->DiamondCount, 1345);

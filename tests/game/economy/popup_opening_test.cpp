@@ -41,6 +41,33 @@ protected:
         EXPECT_FLOAT_EQ(look.scale, 1);
         EXPECT_FLOAT_EQ(look.alpha, 1);
     }
+
+    /// The popups of the animated popup base, each with what it opens with.
+    static std::vector<std::pair<UIID, Args>> SpringingPopups() {
+        const std::string service = CashTypeName(LanguageCashType());
+        return {
+            {UIID::PopPaypalRewardPanel, {PpRewardType::Random, "24.6"}},
+            {UIID::PopRewardPanel, {RewardType::Diamond, "2345"}},
+            {UIID::PopAdGetRewardPanel, {RewardType::Diamond, "2345"}},
+            {UIID::CardsPanel, {}},
+            {UIID::TurntablePanel, {}},
+            {UIID::TreasureBoxPanel, {}},
+            {UIID::PhoneRewardTipPanel, {}},
+            {UIID::TaskPanel, {}},
+            {UIID::DailyCheckInPanel, {}},
+            {UIID::HourPartyPanel, {}},
+            {UIID::SettingPanel, {}},
+            {UIID::RatePanel, {}},
+            {UIID::SkinSelectPanel, {}},
+            {UIID::RealNamePanel, {"2000", service}},
+            {UIID::GetOrderPanel, {"2000", service}},
+            {UIID::LastStepPanel, {"2000", service, false}},
+            {UIID::TaskDrawTipPanel, {}},
+            {UIID::TaskDrawTurntablePanel, {}},
+            {UIID::PopTaskDrawPanel, {}},
+            {UIID::TaskDrawOrderPanel, {}},
+        };
+    }
 };
 
 TEST_F(PopupOpeningTest, EachRewardPopupSpringsOpenAndShrinksAwayBeforeItCloses) {
@@ -84,32 +111,10 @@ TEST_F(PopupOpeningTest, EachRewardPopupSpringsOpenAndShrinksAwayBeforeItCloses)
 // open, and the mask goes with the popup.
 TEST_F(PopupOpeningTest, EachPopupOpensOverADimMaskThatTakesTheTouchesBelowIt) {
     Boot(R"({"passDay": 0, "AbRewardType": 0, "PaypalCount": "100"})");
-    const std::string service = CashTypeName(LanguageCashType());
-    const std::pair<UIID, Args> popups[] = {
-        {UIID::PopPaypalRewardPanel, {PpRewardType::Random, "24.6"}},
-        {UIID::PopRewardPanel, {RewardType::Diamond, "2345"}},
-        {UIID::PopAdGetRewardPanel, {RewardType::Diamond, "2345"}},
-        {UIID::CardsPanel, {}},
-        {UIID::TurntablePanel, {}},
-        {UIID::TreasureBoxPanel, {}},
-        {UIID::PhoneRewardTipPanel, {}},
-        {UIID::TaskPanel, {}},
-        {UIID::DailyCheckInPanel, {}},
-        {UIID::HourPartyPanel, {}},
-        {UIID::SettingPanel, {}},
-        {UIID::RatePanel, {}},
-        {UIID::SkinSelectPanel, {}},
-        {UIID::DiamondWithdrawPanel, {}},
-        {UIID::MobDiamondWithdrawPanel, {}},
-        {UIID::PaypalPanel, {}},
-        {UIID::RealNamePanel, {"2000", service}},
-        {UIID::GetOrderPanel, {"2000", service}},
-        {UIID::LastStepPanel, {"2000", service, false}},
-        {UIID::TaskDrawTipPanel, {}},
-        {UIID::TaskDrawTurntablePanel, {}},
-        {UIID::PopTaskDrawPanel, {}},
-        {UIID::TaskDrawOrderPanel, {}},
-    };
+    std::vector<std::pair<UIID, Args>> popups = SpringingPopups();
+    for (UIID panel : {UIID::DiamondWithdrawPanel, UIID::MobDiamondWithdrawPanel, UIID::PaypalPanel}) {
+        popups.emplace_back(panel, Args{});
+    }
     for (const auto& [popup, args] : popups) {
         const std::string name(EnumName(popup));
         SCOPED_TRACE(name);
@@ -131,6 +136,55 @@ TEST_F(PopupOpeningTest, EachPopupOpensOverADimMaskThatTakesTheTouchesBelowIt) {
         UIMgr::S()->ClosePanelAsUIID(popup);
         if (UIMgr::S()->HasPanelActiveInScene(UIID::MyGuidePanel)) UIMgr::S()->ClosePanelAsUIID(UIID::MyGuidePanel);
         Do("until-closed " + name + "\n wait 0.5\n expect /panels lacks \"MaskPanel\"");
+    }
+}
+
+// A popup that closed by its close clip, or is asked for while it closes, comes back whole: springing open again, and
+// taking touches.
+TEST_F(PopupOpeningTest, EachPopupOpensAgainAfterItsCloseClip) {
+    Boot(R"({"passDay": 0, "AbRewardType": 0, "PaypalCount": "100"})");
+    for (const auto& [popup, args] : SpringingPopups()) {
+        const std::string name(EnumName(popup));
+        SCOPED_TRACE(name);
+        UIMgr::S()->OpenPanel(popup, args);
+        Do("until " + name);
+        Panel(popup)->OnClickClose();
+        Do("until-closed " + name + "\n wait 0.5");
+
+        UIMgr::S()->OpenPanel(popup, args);
+        RunFrames(3);
+        ASSERT_TRUE(Panel(popup));
+        ExpectPartway(LookOf(popup));
+        RunSeconds(0.3);
+        ExpectWhole(LookOf(popup));
+        // Asked for again while it shrinks away, it springs open again and stays.
+        Panel(popup)->OnClickClose();
+        RunFrames(3);
+        UIMgr::S()->OpenPanel(popup, args);
+        RunSeconds(0.4);
+        ASSERT_TRUE(UIMgr::S()->HasPanelActiveInScene(popup)) << "it closed though it was asked for";
+        ExpectWhole(LookOf(popup));
+        if (UIMgr::S()->HasPanelActiveInScene(UIID::MyGuidePanel)) UIMgr::S()->ClosePanelAsUIID(UIID::MyGuidePanel);
+        // The button that takes the player on; some show only after a while.
+        const std::string button = popup == UIID::PopTaskDrawPanel       ? "m_OkBtn"
+                                   : popup == UIID::PopPaypalRewardPanel ? "m_DoubleRewardBtn"
+                                                                         : "m_BtnClose";
+        ASSERT_TRUE(RunUntil([&] { return !UIProbe::WhyUntappable(Target(popup, button)); }, 5));
+        Do("tap " + name + " " + button);
+        if (!Do("state")["ad"].isNull()) Do("ad finish");
+        if (popup == UIID::PopTaskDrawPanel) {
+            // Its button leads on to the wallet's binding, over it.
+            Do("until BRWalletAuthActivity");
+            UIMgr::S()->ClosePanelAsUIID(UIID::BRWalletAuthActivity);
+            UIMgr::S()->ClosePanelAsUIID(popup);
+        }
+        Do("until-closed " + name + "\n wait 0.5");
+        // What the button led to goes too.
+        for (UIID next : {UIID::PopRewardPanel, UIID::MyGuidePanel, UIID::TaskWithDrawPanel, UIID::PaypalPanel}) {
+            if (UIMgr::S()->HasPanelActiveInScene(next)) UIMgr::S()->ClosePanelAsUIID(next);
+        }
+        RunSeconds(3);
+        ASSERT_EQ(Do("state")["panels"].Dump(), R"(["GamingPanel"])");
     }
 }
 

@@ -58,7 +58,12 @@ TEST_P(RewardPanelsInLanguageTest, TheHudShowsEachCountInItsPlaceAndTheBalanceIn
         save().taskData.GetRecorder(TaskId::kUseTool)->AddCount(99);
         save().taskData.GetRecorder(TaskId::kSpinWheel)->AddCount(99);
         save().AddProgressPhone(0);
+        save().SetScoreCount(11);
+        // The day's fifth video makes a check-in day.
+        for (int video = 1; video <= 5; ++video) save().AddDailyWatchADCount();
         ExpectLines("GamingPanel", {
+                                       {"bg/Score/Digits", "<sprite=8><sprite=0><sprite=0>"},
+                                       Hidden("bg/Top/CheckIn/Badge"),
                                        {"bg/Top/P/Label", "1236.75", "1236,75"},
                                        {"bg/Top/Diamond/Label", "4500"},
                                        {"bg/Top/Phone/Label", "8/36"},
@@ -96,6 +101,13 @@ TEST_F(RewardPanelsTest, EmptyStocksShowTheAdMarkAndTheWalletGroupItsDaysVideos)
                                    Hidden("bg/Bottom/Bg/GiftBoxBtn/Badge"),
                                    Hidden("bg/Top/CheckIn"),
                                    Shown("bg/Top/P"),
+                               });
+    // A video watched counts at once.
+    save().SetIpuCount(1);
+    ExpectLines("GamingPanel", {
+                                   {"bg/Left/PicPaybtn/Rows/Bar/Label", "40%"},
+                                   Shown("bg/Left/PicPaybtn/Rows/Bar/Fill").WithFill(0.4),
+                                   {"bg/Left/PicPaybtn/Rows/Mission/Tip", "4/10 videos"},
                                });
 }
 
@@ -292,6 +304,10 @@ TEST_P(RewardPanelsInLanguageTest, TheCardsShowTheWayToTheTargetAndTheirCloseBut
     ExpectLines("CardsPanel", {Hidden("Frame/Close")});
     Do("wait 0.3");
     ExpectLines("CardsPanel", {Shown("Frame/Close")});
+    // Cash won meanwhile moves the bar at once.
+    save().SetPaypalCount(100.5f);
+    ExpectLines("CardsPanel", {{"Frame/Content/Goal/Bar/Label", "$ 223.95/1000", "R$ 223,95/1000"},
+                               Shown("Frame/Content/Goal/Bar/Fill").WithFill(0.22395)});
 }
 
 TEST_P(RewardPanelsInLanguageTest, ACardTurnsForAVideoAndBringsItsPrizeAMomentAfterItsTurnWhileNothingElseTakesATap) {

@@ -68,6 +68,9 @@ TEST_P(WalletScreensTest, TheWalletShowsTheDueStepAndTheAmounts) {
                  Hidden("Bg/Content/Items/Big2/Button/Getting"),
                  // Opened from the HUD, with no new draw to tell of.
                  Hidden("Bg/Content/Balance/History/Badge")});
+    // Cash won while the wallet shows is there at once.
+    PlayerInfoMgr::data()->SetPaypalCount(10.5f);
+    ExpectLines("TaskWithDrawPanel", {{"Bg/Content/Balance/Amount", "$1245.06", "R$1245,06"}});
     EXPECT_EQ(LastOpening().Dump(), R"({"rate_small_2":"AD_12"})");
     // A tab other than the first hides the ladder and gives every amount its icon.
     Do("tap TaskWithDrawPanel m_Toggles.2");

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "engine/assets/settings.h"
 #include "engine/render/atlas/bitmap.h"
 #include "platform/qr_code.h"
@@ -42,14 +44,32 @@ TEST_F(RewardsSocialTest, NothingStartsAsShipped) {
     TraceEvents();
     LogIn();
     EXPECT_EQ(m_Trace.size(), 5u);
-    ExpectError("ROXShare has Not initialized before using Function GetQRCodeBytes");
-    ExpectError("ROXShare has Not initialized before using Function GetInstallParams");
-    ExpectError("ROXShare has Not initialized before using Function ReportShowShare");
     EXPECT_EQ(ox().GetQRCodeBytes("link", 99, 99), "");
-    ox().GetInstallParams([](const auto&) { ADD_FAILURE(); });
-    ox().ReportShowShare();
-    RunFrames(kChainFrames);
     EXPECT_EQ(ox().GetSectApprenticeList(7).total, 0);
+
+    // Every share operation is refused, and the refusal names the operation.
+    const std::pair<std::string, std::function<void()>> operations[] = {
+        {"GetQRCodeBytes", [] { ox().GetQRCodeBytes("link", 99, 99); }},
+        {"GetInstallParams", [] { ox().GetInstallParams([](const auto&) { ADD_FAILURE(); }); }},
+        {"GenShareUrl", [] { ox().GenShareUrl("https://example.org/s", {}, [](const auto&) { ADD_FAILURE(); }); }},
+        {"ReportBindEvent", [] { ox().ReportBindEvent(); }},
+        {"ReportShowShare", [] { ox().ReportShowShare(); }},
+        {"ReportOpenShare", [] { ox().ReportOpenShare(); }},
+        {"ReportStartShare", [] { ox().ReportStartShare(); }},
+        {"ReportShareSuccess", [] { ox().ReportShareSuccess(); }},
+    };
+    const std::string refusal = "ROXShare has Not initialized before using Function ";
+    m_Log.Allow(refusal);
+    Testing::ClearJournal();
+    for (const auto& [name, operation] : operations) {
+        const int before = m_Log.Count(refusal);
+        operation();
+        RunFrames(kChainFrames);
+        EXPECT_EQ(m_Log.Count(refusal), before + 1) << name;
+        EXPECT_EQ(m_Log.Latest(refusal), refusal + name);
+    }
+    EXPECT_TRUE(Recorded("rewards_share", "shown").empty());
+    EXPECT_TRUE(Recorded("rewards_share", "bind").empty());
 }
 
 TEST_F(RewardsSocialTest, TheInstallParametersBindTheInviterOnceForTwoStarts) {

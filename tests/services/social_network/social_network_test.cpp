@@ -261,6 +261,12 @@ TEST_F(SocialNetworkTest, ThePanelsLogInRankAndLogOut) {
     ASSERT_TRUE(UntilOpen(SDKUI::FBLogoutPanel));
     Tap(SDKUI::FBLogoutPanel, "m_OkButton");
     EXPECT_FALSE(m_Network.isLoggedIn());
+    // Logged out, the player has no record to show.
+    Open(SDKUI::FBPlayerInfoPanel);
+    RunFrames(5);
+    EXPECT_EQ(TextOf(SDKUI::FBPlayerInfoPanel, "m_NameLabel"), "-");
+    EXPECT_EQ(TextOf(SDKUI::FBPlayerInfoPanel, "m_RankLabel"), "-");
+    Tap(SDKUI::FBPlayerInfoPanel, "m_BtnClose");
 
     Open(SDKUI::FBTestPanel);
     Tap(SDKUI::FBTestPanel, "m_ShareButton");

@@ -41,6 +41,13 @@ int CapturedLog::Count(std::string_view text) const {
     return static_cast<int>(std::ranges::count_if(m_Entries, [&](const Entry& e) { return Contains(e.text, text); }));
 }
 
+std::string CapturedLog::Latest(std::string_view text) const {
+    const std::lock_guard lock(m_Mutex);
+    const auto found = std::ranges::find_if(m_Entries.rbegin(), m_Entries.rend(),
+                                            [&](const Entry& e) { return Contains(e.text, text); });
+    return found == m_Entries.rend() ? std::string() : found->text;
+}
+
 void CapturedLog::Verify() const {
     const std::lock_guard lock(m_Mutex);
     const auto matches = [](const Entry& entry, const Entry& expected) {

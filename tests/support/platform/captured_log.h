@@ -24,6 +24,9 @@ public:
     /// The number of entries so far, of any kind, that contain the text.
     int Count(std::string_view text) const;
 
+    /// The whole text of the newest entry that contains the text; empty when there is none.
+    std::string Latest(std::string_view text) const;
+
 private:
     struct Entry {
         Platform::LogKind kind;
