@@ -42,6 +42,21 @@ protected:
         EXPECT_FLOAT_EQ(look.alpha, 1);
     }
 
+    /// Just asked for, the popup springs open: a twentieth of a second in, its frame is growing and fading in, and
+    /// 0.3 s later it is whole.
+    void ExpectSpringsOpen(UIID popup) {
+        RunFrames(3);
+        ASSERT_TRUE(Panel(popup));
+        ExpectPartway(LookOf(popup));
+        RunSeconds(0.3);
+        ExpectWhole(LookOf(popup));
+    }
+
+    /// Closes the guide that may have come over a popup.
+    static void CloseAnyGuide() {
+        if (UIMgr::S()->HasPanelActiveInScene(UIID::MyGuidePanel)) UIMgr::S()->ClosePanelAsUIID(UIID::MyGuidePanel);
+    }
+
     /// The popups of the animated popup base, each with what it opens with.
     static std::vector<std::pair<UIID, Args>> SpringingPopups() {
         const std::string service = CashTypeName(LanguageCashType());
@@ -89,12 +104,8 @@ TEST_F(PopupOpeningTest, EachRewardPopupSpringsOpenAndShrinksAwayBeforeItCloses)
         for (int opening = 1; opening <= 2; ++opening) {
             SCOPED_TRACE(fmt::format("{}, opening {}", EnumName(popup), opening));
             open();
-            // A twentieth of a second in, the frame is growing and fading in.
-            RunFrames(3);
-            ASSERT_TRUE(Panel(popup));
-            ExpectPartway(LookOf(popup));
-            RunSeconds(0.3);
-            ExpectWhole(LookOf(popup));
+            ExpectSpringsOpen(popup);
+            if (HasFatalFailure()) return;
 
             Panel(popup)->OnClickClose();
             // Three quarters through its close clip it is shrinking and fading out.
@@ -134,7 +145,7 @@ TEST_F(PopupOpeningTest, EachPopupOpensOverADimMaskThatTakesTheTouchesBelowIt) {
         }
 
         UIMgr::S()->ClosePanelAsUIID(popup);
-        if (UIMgr::S()->HasPanelActiveInScene(UIID::MyGuidePanel)) UIMgr::S()->ClosePanelAsUIID(UIID::MyGuidePanel);
+        CloseAnyGuide();
         Do("until-closed " + name + "\n wait 0.5\n expect /panels lacks \"MaskPanel\"");
     }
 }
@@ -152,11 +163,8 @@ TEST_F(PopupOpeningTest, EachPopupOpensAgainAfterItsCloseClip) {
         Do("until-closed " + name + "\n wait 0.5");
 
         UIMgr::S()->OpenPanel(popup, args);
-        RunFrames(3);
-        ASSERT_TRUE(Panel(popup));
-        ExpectPartway(LookOf(popup));
-        RunSeconds(0.3);
-        ExpectWhole(LookOf(popup));
+        ExpectSpringsOpen(popup);
+        if (HasFatalFailure()) return;
         // Asked for again while it shrinks away, it springs open again and stays.
         Panel(popup)->OnClickClose();
         RunFrames(3);
@@ -164,7 +172,7 @@ TEST_F(PopupOpeningTest, EachPopupOpensAgainAfterItsCloseClip) {
         RunSeconds(0.4);
         ASSERT_TRUE(UIMgr::S()->HasPanelActiveInScene(popup)) << "it closed though it was asked for";
         ExpectWhole(LookOf(popup));
-        if (UIMgr::S()->HasPanelActiveInScene(UIID::MyGuidePanel)) UIMgr::S()->ClosePanelAsUIID(UIID::MyGuidePanel);
+        CloseAnyGuide();
         // The button that takes the player on; some show only after a while.
         const std::string button = popup == UIID::PopTaskDrawPanel       ? "m_OkBtn"
                                    : popup == UIID::PopPaypalRewardPanel ? "m_DoubleRewardBtn"
