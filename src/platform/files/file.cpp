@@ -35,10 +35,6 @@ bool IsFile(const fs::path& path) {
     return fs::is_regular_file(path, ignored);
 }
 
-std::optional<std::string> ReadFile(const fs::path& path) {
-    return ReadFile(path, std::string::npos);
-}
-
 std::optional<std::string> ReadFile(const fs::path& path, size_t limit) {
     if (!fs::exists(path)) return std::nullopt;
     return FileDescriptor(path, O_RDONLY).ReadAll(limit);

@@ -12,10 +12,9 @@ namespace Platform {
 /// Whether a regular file lies at the path. Never throws.
 bool IsFile(const std::filesystem::path& path);
 
-/// The whole content, or nothing when there is no such file. A file that is there but can't be read throws.
-std::optional<std::string> ReadFile(const std::filesystem::path& path);
-/// The same, but no more than `limit` bytes and one: a longer file, or a device that never ends, shows as longer.
-std::optional<std::string> ReadFile(const std::filesystem::path& path, size_t limit);
+/// The whole content, or nothing when there is no such file. A file that is there but can't be read throws. With a
+/// `limit`, no more than that many bytes and one: a longer file, or a device that never ends, shows as longer.
+std::optional<std::string> ReadFile(const std::filesystem::path& path, size_t limit = std::string::npos);
 
 /// Creates or replaces the file, and its folder when that is missing. Whatever happens meanwhile, a power cut
 /// included, the file afterwards holds either all of its old content or all of the new.

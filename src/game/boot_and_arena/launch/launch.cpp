@@ -54,10 +54,6 @@ struct ProjectPathError : std::runtime_error {
     std::string key;
 };
 
-[[noreturn]] void RefuseProjectPath(std::string_view key, const std::string& missing) {
-    throw ProjectPathError(key, missing);
-}
-
 /// The asset tables that the game will read, as it finds them: every entry whose name ends in `fileName`.
 std::vector<StoredAssetTable> ShippedTables(const Platform::ZipArchive& package, std::string_view fileName) {
     std::vector<StoredAssetTable> tables;
@@ -82,18 +78,18 @@ void CheckProjectPaths() {
     if (!ProjectPathConfig::S()) return;
     const std::string appConfig = ProjectPathConfig::appConfigPath();
     if (!IsShipped<Settings>(appConfig)) {
-        RefuseProjectPath("appConfigPath", fmt::format("no settings asset \"{}\" in the package", appConfig));
+        throw ProjectPathError("appConfigPath", fmt::format("no settings asset \"{}\" in the package", appConfig));
     }
     const std::string uiRoot = ProjectPathConfig::uiRootPath();
     if (!IsShipped<Template>(uiRoot)) {
-        RefuseProjectPath("uiRootPath", fmt::format("no scene template \"{}\" in the package", uiRoot));
+        throw ProjectPathError("uiRootPath", fmt::format("no scene template \"{}\" in the package", uiRoot));
     }
 
     const std::shared_ptr<const Platform::ZipArchive> package = Platform::Package::Open();
     const std::string tableName = ProjectPathConfig::abConfigfileName();
     const std::vector<StoredAssetTable> tables = ShippedTables(*package, tableName);
     if (tables.empty()) {
-        RefuseProjectPath("abConfigfileName", fmt::format("no asset table \"{}\" in the package", tableName));
+        throw ProjectPathError("abConfigfileName", fmt::format("no asset table \"{}\" in the package", tableName));
     }
     const std::string bundleFolder = ProjectPathConfig::abRelativePath();
     for (const StoredAssetTable& table : tables) {
@@ -101,10 +97,11 @@ void CheckProjectPaths() {
             const std::string entry =
                 fmt::format("{}{}{}", Platform::Package::kAssetsFolder, bundleFolder, bundle.abName);
             if (package->Contains(entry, Platform::LetterCase::Exact)) continue;
-            RefuseProjectPath("abRelativePath",
-                              fmt::format("the folder \"{}\" of the package lacks bundles that the asset tables list, "
-                                          "such as \"{}\"",
-                                          bundleFolder, bundle.abName));
+            throw ProjectPathError(
+                "abRelativePath",
+                fmt::format("the folder \"{}\" of the package lacks bundles that the asset tables list, "
+                            "such as \"{}\"",
+                            bundleFolder, bundle.abName));
         }
     }
     const std::string tableFolder = ProjectPathConfig::tableFolder();
@@ -112,7 +109,7 @@ void CheckProjectPaths() {
     if (!tableFolder.ends_with('/') || std::ranges::none_of(package->names(), [&](const std::string& entry) {
             return entry.starts_with(tablePrefix);
         })) {
-        RefuseProjectPath("tableFolder", fmt::format("no folder \"{}\" in the package", tableFolder));
+        throw ProjectPathError("tableFolder", fmt::format("no folder \"{}\" in the package", tableFolder));
     }
 }
 
