@@ -9,6 +9,7 @@
 #include "game/boot_and_arena/arena/ball_base.h"
 #include "game/boot_and_arena/arena/ball_mgr.h"
 #include "game/boot_and_arena/arena/over_wall.h"
+#include "game/boot_and_arena/effects/effect_control.h"
 #include "playtest/screen_reader.h"
 
 namespace Playtest {
@@ -50,6 +51,18 @@ void DropAt(Player& player, float worldX) {
     if (!TryDropAt(player, worldX)) {
         throw std::runtime_error("the ball stayed in hand; open: " + DescribeState()["panels"].Dump());
     }
+}
+
+Json DescribeArenaTree() {
+    const BallMgr* arena = FindArena();
+    if (!arena) throw std::runtime_error("play has not started");
+    Json nodes = Json::Array{};
+    DescribeChildren(arena->node(), "", nodes);
+    // The effects stand apart, so that they outlive what they were played for.
+    static Ref<EffectControl> s_Effects;
+    if (!s_Effects) s_Effects = Scene::FindComponent<EffectControl>();
+    if (s_Effects) DescribeChildren(s_Effects->node(), s_Effects->node().name() + "/", nodes);
+    return Json::Object{{"nodes", std::move(nodes)}};
 }
 
 void DescribeArena(Json& state) {

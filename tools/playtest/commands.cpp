@@ -90,6 +90,15 @@ void Tap(Player& player, Words& words, Json&) {
     player.Tap(*target);
 }
 
+/// `arena` is no panel id, so it cannot hide one.
+void Tree(Player&, Words& words, Json& results) {
+    if (Words(words).Next() == "arena") {
+        results = DescribeArenaTree();
+    } else {
+        results = DescribeTree(words.NextPanel());
+    }
+}
+
 void Touch(Player& player, Words& words, Json&) {
     player.Touch({words.NextNumber(), words.NextNumber()});
 }
@@ -169,7 +178,7 @@ constexpr Command kCommands[] = {
     {"clock TIME", SetClock},
     {"ad finish|skip", Ad},
     {"state", [](Player&, Words&, Json& results) { results = DescribeState(); }},
-    {"tree PANEL", [](Player&, Words& words, Json& results) { results = DescribeTree(words.NextPanel()); }},
+    {"tree PANEL", Tree},
     {"expect POINTER OP JSON...", ExpectState},
     {"shot FILE...", Shot},
     {"monkey S SEED", Monkey},

@@ -8,6 +8,7 @@
 #include "engine/animation/animator.h"
 #include "engine/animation/skeleton.h"
 #include "engine/render/atlas/sprite.h"
+#include "engine/render/sprite_renderer.h"
 #include "engine/scene/time.h"
 #include "engine/ui/controls/selectable.h"
 #include "engine/ui/draw_modifier.h"
@@ -55,12 +56,14 @@ float DrawnAlpha(const Node& node, const Graphic& graphic) {
     return graphic.alpha() * state.tint.a;
 }
 
-/// The clip that the node's skeleton or animator plays, if one does.
+/// The clip that the node's skeleton or animator plays, if one does. A ball has both: the skeleton turns its body
+/// and the animator pops it.
 std::optional<std::string> PlayedClip(const Node& node) {
-    const ClipPlayer* player = node.GetComponent<Skeleton>();
-    if (!player) player = node.GetComponent<Animator>();
-    if (!player || !player->isActiveAndEnabled() || !player->isPlaying()) return std::nullopt;
-    return std::string(player->clipName());
+    const ClipPlayer* players[] = {node.GetComponent<Skeleton>(), node.GetComponent<Animator>()};
+    for (const ClipPlayer* player : players) {
+        if (player && player->isActiveAndEnabled() && player->isPlaying()) return std::string(player->clipName());
+    }
+    return std::nullopt;
 }
 
 void DescribeNode(Node& node, const std::string& path, Json& nodes) {
@@ -86,10 +89,17 @@ void DescribeNode(Node& node, const std::string& path, Json& nodes) {
         // A plain white image is no colour of its own; a text always has one.
         if (graphic == text || graphic->color() != Color{}) described.Set("color", HexColor(graphic->color()));
         described.Set("alpha", Rounded(DrawnAlpha(node, *graphic)));
+    } else if (const auto* sprite = node.GetComponent<SpriteRenderer>(); sprite && sprite->enabled()) {
+        // In the world, where nothing fades a subtree: the sprite's own tint is all.
+        described.Set("sprite", sprite->sprite() ? Json(sprite->sprite()->name()) : Json());
+        if (sprite->color() != Color{}) described.Set("color", HexColor(sprite->color()));
+        described.Set("alpha", Rounded(sprite->color().a));
     }
     if (std::optional<std::string> clip = PlayedClip(node)) described.Set("animation", *clip);
     nodes.Add(std::move(described));
 }
+
+}  // namespace
 
 void DescribeChildren(const Node& parent, const std::string& prefix, Json& nodes) {
     for (const auto& child : parent.children()) {
@@ -98,8 +108,6 @@ void DescribeChildren(const Node& parent, const std::string& prefix, Json& nodes
         DescribeChildren(*child, prefix + child->name() + "/", nodes);
     }
 }
-
-}  // namespace
 
 double Rounded(double value) {
     return std::round(value * 1000) / 1000;

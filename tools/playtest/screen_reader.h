@@ -27,6 +27,8 @@ bool HasSettled(const AbstractPanel& panel);
 /// Whether the node is a control that a touch on its middle would work.
 bool IsTappableControl(Node& node);
 
+/// Adds the visible nodes under `parent`, each one's path starting with `prefix`, as `tree` describes them.
+void DescribeChildren(const Node& parent, const std::string& prefix, Platform::Json& nodes);
 /// The panel's visible nodes.
 Platform::Json DescribeTree(AbstractPanel& panel);
 /// The whole state of the game, as `state` gives it.
