@@ -1,0 +1,190 @@
+// What the arena shows over time, read as `tree arena` tells it: the tools' paths, the effects and the merges.
+
+#include "support/game/arena_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/core.h>
+
+#include "engine/animation/particle_system.h"
+#include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+#include "engine/ui/screen_space.h"
+#include "game/boot_and_arena/arena/ball_mgr.h"
+#include "game/boot_and_arena/effects/effect_control.h"
+#include "game/boot_and_arena/effects/game_cam_mgr.h"
+#include "support/game/arena_saves.h"
+#include "support/game/game_test.h"
+
+namespace Tallowin::Game {
+namespace {
+
+using Testing::ArenaView;
+
+constexpr std::string_view kEffects = ArenaView::kEffects;
+
+class ArenaViewTest : public Testing::GameTest {
+protected:
+    /// An organic player, whom no reward popup interrupts, with these members of the save record.
+    void BootWith(std::string_view members) { Boot(fmt::format("{{{}}}", members), ArenaSaves::kOrganic); }
+
+    ArenaView Look() { return ArenaView(Do("tree arena")); }
+
+    /// From now on `RunTo` counts.
+    void StartClock() { m_Frames = 0; }
+    /// Runs on until that many seconds have passed since `StartClock`.
+    void RunTo(double seconds) {
+        const long frame = std::lround(seconds / kFrameSeconds);
+        ASSERT_GE(frame, m_Frames) << "the clock runs forwards only";
+        RunFrames(static_cast<int>(frame - m_Frames));
+        m_Frames = frame;
+    }
+    double now() const { return static_cast<double>(m_Frames) * kFrameSeconds; }
+
+    static BallMgr& arena() { return *BallMgr::S(); }
+    /// Where a point of the space in which the arena places its balls is on the screen.
+    static Vec2 InBalls(Vec2 local) { return LocalToScreen(*arena().node().Find("Balls"), local); }
+    static Vec2 InWorld(Vec2 world) { return GameCamMgr::S()->gamingCamera().WorldToScreenPoint(world).xy(); }
+
+    /// The seconds that an effect of the effects' node lives by its particles: its longest start delay and then the
+    /// longer of its longest life and its longest emission.
+    static double LifetimeOf(std::string_view effect) {
+        const Node* node = EffectControl::S()->node().Find(effect);
+        if (!node) throw std::runtime_error(fmt::format("no effect {}", effect));
+        float delay = 0, life = 0, emission = 0;
+        for (const ParticleSystem* system : node->GetComponentsInChildren<ParticleSystem>()) {
+            delay = std::max(delay, system->startDelay());
+            life = std::max(life, system->startLifetime());
+            emission = std::max(emission, system->duration());
+        }
+        return delay + std::max(life, emission);
+    }
+
+    long m_Frames = 0;
+};
+
+MATCHER_P2(Near, place, pixels, fmt::format("within {} px of ({}, {})", pixels, place.x, place.y)) {
+    return std::abs(arg.x - place.x) <= pixels && std::abs(arg.y - place.y) <= pixels;
+}
+
+std::vector<Vec2> PlacesOf(const std::vector<ArenaView::Shown>& nodes) {
+    std::vector<Vec2> places;
+    for (const ArenaView::Shown& node : nodes) places.push_back(node.place);
+    std::ranges::sort(places, {}, &Vec2::x);
+    return places;
+}
+
+std::string Path(std::string_view path, std::string_view rest) {
+    return fmt::format("{}/{}", path, rest);
+}
+
+// The magnet is put at the hand's place with its bubble, and rises to 1.65 up the balls' space in 0.6 s. There it
+// pairs equal balls, first with last, lights both balls of each pair, chains them to it and swaps its bubble for its
+// suction. Three seconds later the chains go; every half second after that a pair's first ball flies to the other in
+// 0.4 s, and loses its light with its partner on arrival. When the last pair has met, the magnet is gone and a new
+// ball is in hand.
+TEST_F(ArenaViewTest, TheMagnetRisesHoldsItsPairsAndPullsThemOneAfterAnother) {
+    BootWith(R"("lstBall": [{"level": 1, "posVec": "-2.3,-3.37,0"}, {"level": 4, "posVec": "-1.2,-3.18,0"},
+        {"level": 1, "posVec": "0,-3.37,0"}, {"level": 1, "posVec": "2.3,-3.37,0"},
+        {"level": 4, "posVec": "1.2,-3.18,0"}])");
+    RunSeconds(1);
+    arena().LoadSuckBall();
+    RunFrames();
+
+    const ArenaView held = Look();
+    const Vec2 start = held.Find("StartPos")->place;
+    ASSERT_TRUE(held.Has(ArenaView::kMagnet));
+    EXPECT_THAT(held.Find(ArenaView::kMagnet)->place, Near(start, 0.5f));
+    EXPECT_TRUE(held.Has(Path(ArenaView::kMagnet, "Pop/Bubble")));
+    EXPECT_FALSE(held.Has(Path(ArenaView::kMagnet, "Pop/Suction")));
+    EXPECT_TRUE(held.Has("GuideLine/White")) << "the line shows, in the colour that it had";
+    // By x: the 1s at the ends, the 4s, and the 1 in the middle.
+    const std::vector<Vec2> balls = PlacesOf(held.balls());
+    ASSERT_EQ(balls.size(), 5u) << "the magnet took the place of the ball in hand";
+
+    Do("drop 0");
+    StartClock();
+    const Vec2 top = InBalls({0, 1.65f});
+    const auto magnet = [&](const ArenaView& view) { return view.Find(ArenaView::kMagnet).value().place; };
+    EXPECT_FALSE(Look().Has("GuideLine"));
+
+    RunTo(0.3);
+    ArenaView view = Look();
+    EXPECT_NEAR(magnet(view).x, start.x, 0.5f);
+    EXPECT_LT(magnet(view).y, start.y - 20) << "it rises";
+    EXPECT_GT(magnet(view).y, top.y + 20) << "it rises for 0.6 s";
+
+    RunTo(0.55);
+    view = Look();
+    EXPECT_GT(magnet(view).y, top.y + 0.5f);
+    EXPECT_TRUE(view.Has(Path(ArenaView::kMagnet, "Pop/Bubble")));
+    EXPECT_TRUE(view.Under("Balls/BallPre/VFX_").empty()) << "no pair is picked before the magnet is up";
+
+    RunTo(0.65);
+    view = Look();
+    EXPECT_THAT(magnet(view), Near(top, 0.5f));
+    EXPECT_FALSE(view.Has(Path(ArenaView::kMagnet, "Pop/Bubble")));
+    EXPECT_TRUE(view.Has(Path(ArenaView::kMagnet, "Pop/Suction")));
+    const std::vector<Vec2> ones = {balls[0], balls[4]}, fours = {balls[1], balls[3]};
+    EXPECT_THAT(PlacesOf(view.All("Balls/BallPre/VFX_LightingBall_1")),
+                testing::ElementsAre(Near(ones[0], 0.5f), Near(ones[1], 0.5f)));
+    EXPECT_THAT(PlacesOf(view.All("Balls/BallPre/VFX_LightingBall_4")),
+                testing::ElementsAre(Near(fours[0], 0.5f), Near(fours[1], 0.5f)));
+    EXPECT_EQ(view.Count("Balls/BallPre/VFX_magnetLightiingChains_1"), 2);
+    EXPECT_EQ(view.Count("Balls/BallPre/VFX_magnetLightiingChains_4"), 2);
+
+    RunTo(3.55);
+    view = Look();
+    EXPECT_THAT(magnet(view), Near(top, 0.5f)) << "it holds";
+    EXPECT_EQ(view.Under("Balls/BallPre/VFX_magnetLightiingChains_").size(), 4u);
+    RunTo(3.65);
+    view = Look();
+    EXPECT_TRUE(view.Under("Balls/BallPre/VFX_magnetLightiingChains_").empty());
+    EXPECT_EQ(view.Under("Balls/BallPre/VFX_LightingBall_").size(), 4u * 2) << "each glow and its ring";
+
+    RunTo(4.05);
+    EXPECT_EQ(PlacesOf(Look().balls()), PlacesOf(held.balls())) << "nothing is pulled before 0.5 s have passed";
+    RunTo(4.3);
+    view = Look();
+    const auto between = [](float a, float b) { return testing::AllOf(testing::Gt(a + 20), testing::Lt(b - 20)); };
+    const auto xs = [](const ArenaView& seen) {
+        std::vector<float> all;
+        for (const Vec2& place : PlacesOf(seen.balls())) all.push_back(place.x);
+        return all;
+    };
+    EXPECT_THAT(xs(view), testing::Contains(between(ones[0].x, ones[1].x))) << "the first 1 flies to the last";
+    EXPECT_THAT(xs(view), testing::Contains(testing::FloatNear(fours[0].x, 0.5f))) << "the first 4 waits";
+
+    RunTo(4.55);
+    view = Look();
+    EXPECT_TRUE(view.All("Balls/BallPre/VFX_LightingBall_1").empty()) << "the 1s have met";
+    EXPECT_EQ(view.Count("Balls/BallPre/VFX_LightingBall_4"), 2);
+    RunTo(4.8);
+    view = Look();
+    EXPECT_THAT(xs(view), testing::Contains(between(fours[0].x, fours[1].x))) << "the first 4 flies to the other";
+    EXPECT_THAT(PlacesOf(view.balls()), testing::Contains(Near(ones[1], 10))) << "where the 1s merged";
+    EXPECT_THAT(view.All(ArenaView::kBall), testing::Contains(testing::Field(&ArenaView::Shown::sprite, "ball_2")));
+
+    RunTo(4.95);
+    view = Look();
+    EXPECT_THAT(magnet(view), Near(top, 0.5f));
+    EXPECT_EQ(view.Count("Balls/BallPre/VFX_LightingBall_4"), 2);
+    RunTo(5.05);
+    view = Look();
+    EXPECT_FALSE(view.Has(ArenaView::kMagnet));
+    EXPECT_TRUE(view.Under("Balls/BallPre/VFX_").empty());
+    EXPECT_THAT(PlacesOf(view.balls()), testing::Contains(Near(start, 0.5f))) << "a new ball in hand";
+    EXPECT_TRUE(view.Has("GuideLine/White"));
+
+    RunTo(5.5);
+    std::vector<std::string> looks;
+    for (const ArenaView::Shown& ball : Look().balls()) looks.push_back(ball.sprite.value_or(""));
+    std::ranges::sort(looks);
+    EXPECT_THAT(looks, testing::IsSupersetOf({"ball_1", "ball_2", "ball_5"}));
+    EXPECT_EQ(looks.size(), 4u) << "the 2, the 5, the middle 1 and the hand";
+}
+
+}  // namespace
+}  // namespace Tallowin::Game
