@@ -15,6 +15,7 @@
 #include "game/boot_and_arena/arena/ball_mgr.h"
 #include "game/boot_and_arena/effects/effect_control.h"
 #include "game/boot_and_arena/effects/game_cam_mgr.h"
+#include "playtest/screen_reader.h"
 #include "support/game/arena_saves.h"
 #include "support/game/game_test.h"
 
@@ -184,6 +185,171 @@ TEST_F(ArenaViewTest, TheMagnetRisesHoldsItsPairsAndPullsThemOneAfterAnother) {
     std::ranges::sort(looks);
     EXPECT_THAT(looks, testing::IsSupersetOf({"ball_1", "ball_2", "ball_5"}));
     EXPECT_EQ(looks.size(), 4u) << "the 2, the 5, the middle 1 and the hand";
+}
+
+// The universal ball waits at the hand's place over the coloured line, follows the aim with it, and falls straight
+// down from where it was let go. The first ball that it meets rises a level where it lies, with a merge's burst, and
+// the universal ball is gone. The next ball comes 0.5 s after the drop, over the white line.
+TEST_F(ArenaViewTest, TheUniversalBallFallsWhereItIsAimedAndRaisesTheBallThatItMeets) {
+    BootWith(R"("lstBall": [{"level": 5, "posVec": "-1.5,-3.11,0"}])");
+    RunSeconds(1);
+    arena().LoadAnyBall();
+    RunFrames();
+    ArenaView view = Look();
+    const Vec2 start = view.Find("StartPos")->place;
+    ASSERT_TRUE(view.Has(ArenaView::kUniversal));
+    EXPECT_THAT(view.Find(ArenaView::kUniversal)->place, Near(start, 0.5f));
+    EXPECT_TRUE(view.Has("GuideLine/Color"));
+    EXPECT_FALSE(view.Has("GuideLine/White"));
+    const Vec2 lying = view.balls().at(0).place;
+
+    // Aimed, and not yet let go.
+    const Vec2 middle = Screen::size() / 2;
+    const Vec2 aimed = middle + Vec2{arena().DragToReach(-1.5f), 0};
+    Input::PostPointerDown(middle);
+    Input::PostPointerMove(aimed);
+    RunInput();
+    view = Look();
+    const float x = InWorld({-1.5f, 0}).x;
+    EXPECT_THAT(view.Find(ArenaView::kUniversal)->place, Near(Vec2(x, start.y), 0.5f));
+    EXPECT_NEAR(view.Find("GuideLine/Color")->place.x, x, 0.5f) << "the line follows the aim";
+
+    Input::PostPointerUp(aimed);
+    RunInput();
+    StartClock();
+    EXPECT_FALSE(Look().Has("GuideLine"));
+    float height = start.y;
+    std::optional<ArenaView> met;
+    while (!met && now() < 3) {
+        RunTo(now() + kFrameSeconds);
+        view = Look();
+        if (const std::optional<ArenaView::Shown> falling = view.Find(ArenaView::kUniversal)) {
+            EXPECT_NEAR(falling->place.x, x, 0.5f) << "at " << now() << " s";
+            EXPECT_LE(falling->place.y, height + 0.01f) << "at " << now() << " s";
+            height = falling->place.y;
+        } else {
+            met = view;
+        }
+        // A spawn that waited for the ball to land would come after it.
+        if (std::abs(now() - 0.45) < 1e-3) {
+            EXPECT_FALSE(view.Has("GuideLine")) << "no new ball before 0.5 s";
+        }
+        if (std::abs(now() - 0.55) < 1e-3) {
+            EXPECT_TRUE(view.Has("GuideLine/White"));
+            EXPECT_FALSE(view.Has("GuideLine/Color"));
+            EXPECT_THAT(PlacesOf(view.balls()), testing::Contains(Near(start, 0.5f))) << "the next ball, in hand";
+        }
+    }
+    ASSERT_TRUE(met) << "the universal ball met nothing";
+    EXPECT_GT(now(), 0.55) << "it fell the whole way";
+    std::optional<ArenaView::Shown> raised;
+    for (const ArenaView::Shown& ball : met->balls()) {
+        if (std::abs(ball.place.x - lying.x) < 1) raised = ball;
+    }
+    ASSERT_TRUE(raised) << "the ball that it met stays where it lies";
+    EXPECT_THAT(raised->place, Near(lying, 1));
+    EXPECT_EQ(raised->sprite, "ball_6");
+    EXPECT_THAT(PlacesOf(met->All(fmt::format("{}VFX_CombineNormal_new_6", kEffects))),
+                testing::ElementsAre(Near(lying, 1)));
+    EXPECT_EQ(met->balls().size(), 2u) << "the raised ball and the one in hand";
+}
+
+// Of two equal balls the upper slides into the lower in 0.1 s and is gone; the lower one shows the next level, bursts
+// where it lies for as long as its particles last, and turns 0.3 s later.
+TEST_F(ArenaViewTest, AMergeSlidesTheUpperBallIntoTheLowerWhereItBurstsAndLaterTurns) {
+    BootWith(R"("lstBall": [{"level": 3, "posVec": "0,-3.25,0"}, {"level": 3, "posVec": "0,-2.4,0"}])");
+    StartClock();
+    std::vector<ArenaView> seen;
+    const auto threes = [](const ArenaView& view) {
+        std::vector<Vec2> places;
+        for (const ArenaView::Shown& ball : view.balls()) {
+            if (ball.sprite == "ball_3") places.push_back(ball.place);
+        }
+        return places;
+    };
+    while (seen.empty() || threes(seen.back()).size() == 2) {
+        ASSERT_LT(now(), 2) << "no merge";
+        RunTo(now() + kFrameSeconds);
+        seen.push_back(Look());
+    }
+    const size_t merged = seen.size() - 1;
+    ASSERT_GE(merged, 8u) << "the upper ball had to fall first";
+    const auto apart = [&](size_t frame) {
+        const std::vector<Vec2> pair = threes(seen.at(frame));
+        return pair.size() == 2 ? std::abs(pair[1].y - pair[0].y) : -1.0f;
+    };
+    // Balls that touch stand a radius apart each, 0.344 units of 128 pixels at 15/16 of the art.
+    const float touching = 2 * 0.344f * 0.9375f * 128;
+    EXPECT_GT(apart(merged - 7), 0.9f * touching) << "the slide started before 0.1 s";
+    EXPECT_LT(apart(merged - 4), 0.9f * touching) << "the slide was not under way halfway";
+    EXPECT_LT(apart(merged - 1), 0.25f * touching) << "the slide did not reach the lower ball";
+
+    const Vec2 lower = std::ranges::min(threes(seen.at(merged - 1)), {}, &Vec2::y);
+    const ArenaView& now_ = seen.at(merged);
+    ASSERT_EQ(now_.balls().size(), 2u) << "the merged ball and the one in hand";
+    const auto merged_ball = std::ranges::min(now_.balls(), {}, [](const auto& ball) { return ball.place.y; });
+    EXPECT_EQ(merged_ball.sprite, "ball_4");
+    EXPECT_NEAR(merged_ball.place.x, lower.x, 0.5f);
+    const std::string burst = fmt::format("{}VFX_CombineNormal_new_4", kEffects);
+    EXPECT_THAT(PlacesOf(now_.All(burst)), testing::ElementsAre(Near(lower, 1))) << "it bursts where the lower lay";
+
+    const double at = now();
+    const double life = LifetimeOf("VFX_CombineNormal_new_4");
+    const auto turning = [&] {
+        const auto pops = Look().All("Balls/BallPre/Pop");
+        return std::ranges::any_of(pops, [](const auto& pop) { return pop.animation == "rotate"; });
+    };
+    RunTo(at + 0.3 - 0.05);
+    EXPECT_FALSE(turning()) << "it turned before 0.3 s";
+    RunTo(at + 0.3 + 0.05);
+    EXPECT_TRUE(turning());
+    RunTo(at + life - 0.05);
+    EXPECT_TRUE(Look().Has(burst)) << "the burst ended before its particles";
+    RunTo(at + life + 0.05);
+    EXPECT_FALSE(Look().Has(burst));
+}
+
+// A landed ball across the game-over line lights its warning, which pulses for 3 s and then stays lit; at the next
+// touch the game ends. A new game empties the arena, puts the line out, and brings a ball to the hand 1 s later.
+TEST_F(ArenaViewTest, AGameOverLightsTheLineAndANewGameEmptiesTheArena) {
+    BootWith(ArenaSaves::kFullJar);
+    const auto isOver = [] { return Playtest::FindPanel("FailPanel") != nullptr; };
+    StartClock();
+    ASSERT_TRUE(Look().Has("OverWall/Limit"));
+    double lit = -1, still = -1, over = -1;
+    while (over < 0 && now() < 5) {
+        const ArenaView view = Look();
+        const std::optional<ArenaView::Shown> warning = view.Find("OverWall/Warning");
+        if (warning && lit < 0) lit = now();
+        if (warning && warning->animation.empty() && still < 0) still = now();
+        if (lit >= 0 && !warning) ADD_FAILURE() << "the warning went out at " << now() << " s";
+        if (isOver()) over = now();
+        RunTo(now() + kFrameSeconds);
+    }
+    ASSERT_GE(lit, 0) << "the line never lit";
+    EXPECT_LE(lit, 2 * kFrameSeconds) << "the 2048 lies across the line from the start";
+    EXPECT_NEAR(still - lit, 3, 1.5 * kFrameSeconds) << "it pulses for 3 s";
+    EXPECT_NEAR(over - still, 0, 1.5 * kFrameSeconds) << "then the lying ball ends the game";
+    Do("until FailPanel");
+    ArenaView view = Look();
+    EXPECT_EQ(view.balls().size(), 7u + 1) << "the arena stands still under the popup, hand and all";
+    EXPECT_TRUE(view.Has("OverWall/Warning"));
+
+    Do("tap FailPanel m_BtnClose");
+    StartClock();
+    view = Look();
+    EXPECT_TRUE(view.balls().empty());
+    EXPECT_FALSE(view.Has("GuideLine"));
+    EXPECT_FALSE(view.Has("OverWall/Warning"));
+    EXPECT_TRUE(view.Has("OverWall/Limit"));
+    RunTo(0.95);
+    EXPECT_TRUE(Look().balls().empty()) << "a ball came before 1 s";
+    RunTo(1.05);
+    view = Look();
+    ASSERT_EQ(view.balls().size(), 1u);
+    EXPECT_THAT(view.balls()[0].place, Near(view.Find("StartPos")->place, 0.5f));
+    EXPECT_EQ(view.balls()[0].sprite, "ball_1") << "the first ball of a new game";
+    EXPECT_TRUE(view.Has("GuideLine/White"));
 }
 
 }  // namespace

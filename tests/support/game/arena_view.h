@@ -1,12 +1,22 @@
 #pragma once
 
 #include <optional>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "engine/base/math.h"
 #include "platform/json.h"
+
+namespace Engine {
+
+/// For the messages of failed checks.
+inline void PrintTo(const Vec2& point, std::ostream* out) {
+    *out << '(' << point.x << ", " << point.y << ')';
+}
+
+}  // namespace Engine
 
 namespace Testing {
 
