@@ -352,5 +352,99 @@ TEST_F(ArenaViewTest, AGameOverLightsTheLineAndANewGameEmptiesTheArena) {
     EXPECT_TRUE(view.Has("GuideLine/White"));
 }
 
+// For a player from a paid install, a merge sends a diamond up from the merged ball: it rests 0.3 s where the ball
+// is, flies to the HUD's diamonds and bursts there, 0.7 to 1.0 s after the merge. A second merge at once sends none,
+// and is the second after the last drop, so its word shows in the middle of the jar until its animation ends.
+TEST_F(ArenaViewTest, AChainOfMergesSendsOneDiamondUpAndShowsItsWord) {
+    // The two 2s make a 3 that lies on the other 3 at once.
+    Boot(R"({"maxLevel": 11, "lstBall": [{"level": 3, "posVec": "0,-3.25,0"}, {"level": 2, "posVec": "0,-2.63,0"},
+        {"level": 2, "posVec": "0,-1.8,0"}]})");
+    const std::string trail = fmt::format("{}VFX_CollectionTrail_Diamond", kEffects);
+    const std::string arrival = fmt::format("{}VFX_CollectionResponse_Diamond", kEffects);
+    const std::string word = fmt::format("{}Combo_2", kEffects);
+    StartClock();
+    ArenaView view = Look();
+    while (!view.Has(fmt::format("{}VFX_CombineNormal_new_3", kEffects))) {
+        ASSERT_LT(now(), 2) << "no merge";
+        RunTo(now() + kFrameSeconds);
+        view = Look();
+    }
+    const Vec2 merged = view.Find(fmt::format("{}VFX_CombineNormal_new_3", kEffects))->place;
+    ASSERT_TRUE(view.Has(trail));
+    EXPECT_THAT(view.Find(trail)->place, Near(merged, 0.5f)) << "it leaves from the ball, as the screen shows it";
+    const Vec2 counter = [&] {
+        const Platform::Json hud = Do("tree GamingPanel");
+        for (const Platform::Json& node : hud["nodes"].AsArray()) {
+            if (node["path"].AsString() == "bg/Top/Diamond/Icon") {
+                return Vec2(static_cast<float>(node["x"].AsDouble()), static_cast<float>(node["y"].AsDouble()));
+            }
+        }
+        throw std::runtime_error("the HUD shows no diamonds");
+    }();
+
+    StartClock();
+    bool worded = false;
+    RunTo(0.25);
+    view = Look();
+    EXPECT_THAT(view.Find(trail).value().place, Near(merged, 0.5f)) << "it rests for 0.3 s";
+    while (now() < 0.7 - 2 * kFrameSeconds) {
+        EXPECT_EQ(view.Count(trail), 1) << "one diamond flies at " << now() << " s";
+        EXPECT_FALSE(view.Has(arrival)) << now() << " s";
+        worded = worded || view.Has(word);
+        RunTo(now() + kFrameSeconds);
+        view = Look();
+    }
+    EXPECT_THAT(view.Find(trail).value().place, testing::Not(Near(merged, 20))) << "it flies after 0.3 s";
+    EXPECT_TRUE(worded) << "the second merge came while the diamond flew";
+    RunTo(1.0 + 2 * kFrameSeconds);
+    view = Look();
+    EXPECT_FALSE(view.Has(trail));
+    ASSERT_TRUE(view.Has(arrival));
+    EXPECT_THAT(view.Find(arrival)->place, Near(counter, 1)) << "it bursts on the HUD's diamonds";
+
+    const Node& effects = EffectControl::S()->node();
+    const std::optional<ArenaView::Shown> shown = view.Find(word);
+    ASSERT_TRUE(shown) << "the word is still there";
+    EXPECT_EQ(shown->animation, "ComboWordsGE_2048");
+    const Vec2 low = LocalToScreen(effects, {-1.7f, -1.8f}), high = LocalToScreen(effects, {1.7f, 0.8f});
+    EXPECT_THAT(shown->place.x, testing::AllOf(testing::Ge(low.x), testing::Le(high.x)));
+    EXPECT_THAT(shown->place.y, testing::AllOf(testing::Ge(low.y), testing::Le(high.y)));
+    for (const ArenaView::Shown& other : view.Under(fmt::format("{}Combo_", kEffects))) {
+        EXPECT_TRUE(other.path.starts_with(word)) << "the first merge shows no word: " << other.path;
+    }
+    EXPECT_TRUE(RunUntil([&] { return !Look().Has(word); }, 3)) << "the word stayed after its animation";
+}
+
+// At the start a hand swings over the jar from 2.7 to -1.58 of its space in 1.5 s, easing in, and back, until the
+// first touch puts it and its line away for good.
+TEST_F(ArenaViewTest, TheHandHintSwingsUntilTheFirstTouch) {
+    BootWith(R"("lstBall": [])");
+    const Node& hint = *arena().node().Find("Hint");
+    const float right = LocalToScreen(hint, {2.7f, 0}).x, left = LocalToScreen(hint, {-1.58f, 0}).x;
+    StartClock();
+    std::vector<float> xs;
+    while (now() < 4.7) {
+        xs.push_back(Look().Find("Hint/Hand/Finger").value().place.x);
+        RunTo(now() + kFrameSeconds);
+    }
+    EXPECT_NEAR(xs.front(), right, 1) << "it starts on the right, slowly";
+    EXPECT_LE(std::ranges::max(xs), right + 0.01f);
+    // It is quickest on the left, where it turns.
+    const auto leftmost = [&](size_t from, size_t to) {
+        return static_cast<double>(std::min_element(xs.begin() + from, xs.begin() + to) - xs.begin()) * kFrameSeconds;
+    };
+    const double first = leftmost(0, 150), second = leftmost(150, xs.size());
+    EXPECT_NEAR(std::ranges::min(xs), left, 8);
+    EXPECT_GT(first, 1.5 - 0.2) << "it reached the left early";
+    EXPECT_LE(first, 1.5 + kFrameSeconds);
+    EXPECT_NEAR(second - first, 3, 1.5 * kFrameSeconds) << "there and back in 3 s";
+    EXPECT_GT(xs[45], (left + right) / 2) << "it eases in: after half its time it has gone less than half the way";
+
+    Do("touch 360 500");
+    const ArenaView view = Look();
+    EXPECT_FALSE(view.Has("Hint/Hand"));
+    EXPECT_FALSE(view.Has("Hint/HoriLine"));
+}
+
 }  // namespace
 }  // namespace Tallowin::Game
