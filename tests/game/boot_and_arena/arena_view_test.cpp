@@ -15,6 +15,7 @@
 #include "game/boot_and_arena/arena/ball_mgr.h"
 #include "game/boot_and_arena/effects/effect_control.h"
 #include "game/boot_and_arena/effects/game_cam_mgr.h"
+#include "playtest/commands.h"
 #include "playtest/screen_reader.h"
 #include "support/game/arena_saves.h"
 #include "support/game/game_test.h"
@@ -278,20 +279,20 @@ TEST_F(ArenaViewTest, AMergeSlidesTheUpperBallIntoTheLowerWhereItBurstsAndLaterT
         const std::vector<Vec2> pair = threes(seen.at(frame));
         return pair.size() == 2 ? std::abs(pair[1].y - pair[0].y) : -1.0f;
     };
-    // Balls that touch stand a radius apart each, 0.344 units of 128 pixels at 15/16 of the art.
+    // Two 3s that touch stand two radii apart: 0.344 units each, drawn at 15/16, 128 pixels a unit.
     const float touching = 2 * 0.344f * 0.9375f * 128;
     EXPECT_GT(apart(merged - 7), 0.9f * touching) << "the slide started before 0.1 s";
     EXPECT_LT(apart(merged - 4), 0.9f * touching) << "the slide was not under way halfway";
     EXPECT_LT(apart(merged - 1), 0.25f * touching) << "the slide did not reach the lower ball";
 
     const Vec2 lower = std::ranges::min(threes(seen.at(merged - 1)), {}, &Vec2::y);
-    const ArenaView& now_ = seen.at(merged);
-    ASSERT_EQ(now_.balls().size(), 2u) << "the merged ball and the one in hand";
-    const auto merged_ball = std::ranges::min(now_.balls(), {}, [](const auto& ball) { return ball.place.y; });
-    EXPECT_EQ(merged_ball.sprite, "ball_4");
-    EXPECT_NEAR(merged_ball.place.x, lower.x, 0.5f);
+    const ArenaView& after = seen.at(merged);
+    ASSERT_EQ(after.balls().size(), 2u) << "the merged ball and the one in hand";
+    const auto grown = std::ranges::min(after.balls(), {}, [](const auto& ball) { return ball.place.y; });
+    EXPECT_EQ(grown.sprite, "ball_4");
+    EXPECT_NEAR(grown.place.x, lower.x, 0.5f);
     const std::string burst = fmt::format("{}VFX_CombineNormal_new_4", kEffects);
-    EXPECT_THAT(PlacesOf(now_.All(burst)), testing::ElementsAre(Near(lower, 1))) << "it bursts where the lower lay";
+    EXPECT_THAT(PlacesOf(after.All(burst)), testing::ElementsAre(Near(lower, 1))) << "it bursts where the lower lay";
 
     const double at = now();
     const double life = LifetimeOf("VFX_CombineNormal_new_4");
@@ -444,6 +445,12 @@ TEST_F(ArenaViewTest, TheHandHintSwingsUntilTheFirstTouch) {
     const ArenaView view = Look();
     EXPECT_FALSE(view.Has("Hint/Hand"));
     EXPECT_FALSE(view.Has("Hint/HoriLine"));
+}
+
+TEST_F(ArenaViewTest, TheArenaCannotBeSeenBeforePlayStarts) {
+    const Platform::Json answer = Playtest::Execute(m_Player, "tree arena");
+    EXPECT_FALSE(answer["ok"].AsBool());
+    EXPECT_EQ(answer["error"].AsString(), "play has not started");
 }
 
 }  // namespace
