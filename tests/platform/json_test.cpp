@@ -67,6 +67,33 @@ TEST(JsonRecord, AnErrorSaysWhereAndWhy) {
     }
 }
 
+TEST(JsonRecord, AValueOutOfItsRangeIsRefusedWithTheRange) {
+    struct Dial {
+        int level = 1;
+        Kind kind = Kind::Plain;
+        float speed = 0.5f;
+
+        void MapJson(JsonFields& fields) {
+            fields("level", level, 0, 9)("kind", kind, Kind::Plain, Kind::Gold)("speed", speed, 0.f, 2.5f);
+        }
+    };
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"level":10})", "/level: 10 is out of range, which is 0 to 9"},
+        {R"({"level":-1})", "/level: -1 is out of range, which is 0 to 9"},
+        {R"({"kind":2})", "/kind: 2 is out of range, which is 0 to 1"},
+        {R"({"speed":1e9})", "/speed: 1000000000 is out of range, which is 0 to 2.5"},
+        {R"({"speed":-0.25})", "/speed: -0.25 is out of range, which is 0 to 2.5"},
+    };
+    for (const auto& [text, message] : cases) {
+        const auto read = [&text = text] { FromJson<Dial>(Json::Parse(text)); };
+        EXPECT_THAT(read, testing::ThrowsMessage<JsonError>(testing::StrEq(message))) << text;
+    }
+    const Dial ends = FromJson<Dial>(Json::Parse(R"({"level":9,"kind":1,"speed":0,"other":null})"));
+    EXPECT_EQ((std::tuple{ends.level, ends.kind, ends.speed}), (std::tuple{9, Kind::Gold, 0.f}));
+    EXPECT_EQ(FromJson<Dial>(Json::Parse(R"({"level":null})")).level, 1);
+    EXPECT_EQ(ToJson(Dial()).Dump(), R"({"level":1,"kind":0,"speed":0.5})");
+}
+
 TEST(Json, ReadingKeepsTheOrderOfMembersAndTheLastValueOfARepeatedKey) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"z":1,"a":2,"m":3})", "{z:1,a:2,m:3}"},
