@@ -102,8 +102,8 @@ nlohmann::ordered_json ToLibrary(const Json& value) {
     return result;
 }
 
-/// The library's own way to add a member looks for its key among all those before it. Keys are unique but in an
-/// object made from a list of members, where a key given again keeps its first place and takes the later value.
+/// The library's own way to add a member looks for its key among all those before it, which is quadratic. A key may
+/// come twice only in an object made from a list of members; it keeps its first place and takes the later value.
 void AddMembers(const Json::Object& from, nlohmann::ordered_json::object_t& to) {
     using Members = nlohmann::ordered_json::object_t::Container;
     to.reserve(from.size());

@@ -101,6 +101,7 @@ class CommandLine(ProgramTest):
              "AppConfig: /log\\u001b[2J\\u000aLevel: unknown key"),
             ("tallowin", ["--settings", self.write("named_escape", '{"\\u009b31m": {}}')],
              'there are no settings named "\\u009b31m"'),
+            ("tallowin", ["--settings", self.write("torn_escape", '{"\u009b\\q": 1}')], r"""last read: '"\u009b\q'"""),
             ("tallowin", ["--settings", self.write("path_escape", '{"ProjectConfig": {"uiRootPath": "UI\\u0007"}}')],
              'ProjectConfig: /uiRootPath: no scene template "UI\\u0007" in the package'),
         ]

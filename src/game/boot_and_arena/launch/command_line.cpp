@@ -104,7 +104,8 @@ Platform::Json CommandLine::ReadJsonObject(const std::string& path) {
     try {
         return Platform::Json::Parse(ReadText(path)).AsObject();
     } catch (const Platform::JsonError& error) {
-        throw UsageError(path + ": " + error.what());
+        // What the parser last read may hold control characters of the file.
+        throw UsageError(Platform::EscapeControls(path + ": " + error.what()));
     }
 }
 
