@@ -320,14 +320,14 @@ TEST_P(RewardPanelsInLanguageTest, ACardTurnsForAVideoAndBringsItsPrizeAMomentAf
     EXPECT_EQ(cardsPlay(), "reorganize");
     ExpectLines("CardsPanel", {Hidden("Frame/Content/Cards/Card2/Face"), Shown("Frame/Content/Cards/Card2/Glow")});
     EXPECT_FALSE(IsTappable("CardsPanel", "Frame/Content/Cards/Card6"));
-    ASSERT_TRUE(RunUntil([&] { return cardsPlay().empty(); }));
+    ASSERT_TRUE(RunUntil([&] { return !cardsPlay(); }));
     for (const char* card : {"Card1", "Card2", "Card6"}) {
         EXPECT_TRUE(IsTappable("CardsPanel", std::string("Frame/Content/Cards/") + card)) << card;
     }
 
     Do("wait 1.5\n tap CardsPanel m_CardItemList.1.m_Btn\n ad finish");
     EXPECT_EQ(cardsPlay(), "Card2");
-    ASSERT_TRUE(RunUntil([&] { return cardsPlay().empty(); }));
+    ASSERT_TRUE(RunUntil([&] { return !cardsPlay(); }));
     // The face has come up with the turn; the prize waits 1.6 s, and until then nothing takes a tap.
     const std::vector<Line> turning{
         Shown("Frame/Content/Cards/Card2/Face"),
