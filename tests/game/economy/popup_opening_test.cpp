@@ -9,7 +9,7 @@
 #include "game/economy/common/popup_anim_base_panel.h"
 #include "game/economy/rewards/reward_mgr.h"
 #include "game/uiid.h"
-#include "support/game/game_test.h"
+#include "support/game/panel_lines.h"
 #include "ui/panels/ui_mgr.h"
 #include "ui/tools/ui_probe.h"
 
@@ -21,7 +21,7 @@ struct Look {
     float scale, alpha;
 };
 
-class PopupOpeningTest : public Testing::GameTest {
+class PopupOpeningTest : public Testing::PanelLinesTest {
 protected:
     static PopupAnimBasePanel* Panel(UIID popup) { return UIMgr::S()->FindPanel<PopupAnimBasePanel>(popup); }
 
@@ -193,6 +193,39 @@ TEST_F(PopupOpeningTest, EachPopupOpensAgainAfterItsCloseClip) {
         }
         RunSeconds(3);
         ASSERT_EQ(Do("state")["panels"].Dump(), R"(["GamingPanel"])");
+    }
+}
+
+// The pages that show by their style, faded or sprung, come in over 0.3 s, and whatever is drawn on them follows:
+// their play-money line is partway a twentieth of a second in, and whole at the end.
+TEST_F(PopupOpeningTest, EachStyledPageComesInWhole) {
+    Boot(R"({"passDay": 0, "AbRewardType": 0, "PaypalCount": "100"})");
+    const std::pair<UIID, std::string> pages[] = {
+        {UIID::PaypalPanel, "Bg/PlayMoney/Label"},
+        {UIID::TaskWithDrawPanel, "Bg/PlayMoney/Label"},
+        {UIID::MobDiamondWithdrawPanel, "Bg/PlayMoney/Label"},
+        {UIID::PhonePanel, "Bg/PlayMoney/Label"},
+        {UIID::DiamondWithdrawPanel, "Frame/PlayMoney"},
+    };
+    for (const auto& [page, line] : pages) {
+        const std::string name(EnumName(page));
+        SCOPED_TRACE(name);
+        const auto alpha = [&] {
+            const auto nodes = OnShow(name);
+            const auto found = nodes.find(line);
+            return found == nodes.end() ? -1 : found->second.alpha.value_or(-1);
+        };
+        UIMgr::S()->OpenPanel(page);
+        RunFrames(3);
+        EXPECT_GT(alpha(), 0.05) << "coming in";
+        EXPECT_LT(alpha(), 0.95) << "coming in";
+        RunSeconds(0.3);
+        ExpectLines(name, {Shown(line).WithAlpha(1)});
+
+        Do("tap " + name + " m_BtnClose");
+        Do("until-closed " + name + " 1");
+        CloseAnyGuide();
+        RunSeconds(1);
     }
 }
 

@@ -81,13 +81,15 @@ void PanelLinesTest::ExpectLines(std::string_view panel, const std::vector<Line>
         };
         expectNear(shown.fill, line.fill, "fill");
         expectNear(shown.alpha, line.alpha, "alpha");
+        // "" asks for none.
+        const auto orNone = [](const std::string& value) {
+            return value.empty() ? std::nullopt : std::optional(value);
+        };
         if (line.color) {
-            EXPECT_EQ(shown.color, line.color) << panel << ": the colour of " << line.path;
+            EXPECT_EQ(shown.color, orNone(*line.color)) << panel << ": the colour of " << line.path;
         }
         if (line.animation) {
-            const std::optional<std::string> clip =
-                line.animation->empty() ? std::nullopt : std::optional(*line.animation);
-            EXPECT_EQ(shown.animation, clip) << panel << ": the clip of " << line.path;
+            EXPECT_EQ(shown.animation, orNone(*line.animation)) << panel << ": the clip of " << line.path;
         }
     }
 }

@@ -60,7 +60,7 @@ protected:
             return line;
         }
         Line WithFill(double amount) const { return With(&Line::fill, amount); }
-        /// As "#rrggbbaa".
+        /// As "#rrggbbaa", as drawn; "" for none: a plain white image, not tinted.
         Line WithColor(std::string color) const { return With(&Line::color, std::move(color)); }
         Line WithAlpha(double alpha) const { return With(&Line::alpha, alpha); }
         /// "" for none: then nothing may play.
@@ -74,6 +74,9 @@ protected:
             return line;
         }
     };
+
+    /// How a control of a plain white image looks while it takes no tap: a cool grey.
+    static constexpr char kDisabledTint[] = "#a8a8b8ff";
 
     static Line Shown(std::string path) { return {.path = std::move(path)}; }
     static Line Hidden(std::string path) { return {.path = std::move(path), .isShown = false}; }
