@@ -3,8 +3,11 @@
 #include <fmt/core.h>
 
 #include "engine/animation/animator.h"
+#include "engine/render/screen.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/pointer_router.h"
+#include "engine/ui/screen_space.h"
 #include "game/economy/cash_out/cash_type.h"
 #include "game/economy/common/popup_anim_base_panel.h"
 #include "game/economy/rewards/reward_mgr.h"
@@ -118,35 +121,42 @@ TEST_F(PopupOpeningTest, EachRewardPopupSpringsOpenAndShrinksAwayBeforeItCloses)
         }
 }
 
-// Every popup dims the screen behind it: the mask comes right under the popup, the HUD takes no touch while it is
-// open, and the mask goes with the popup.
+// Every popup dims the screen behind it: the mask comes right under the popup, takes the touches beside the popup's
+// frame, and goes with the popup. A page covers the whole screen, so there the mask only lies under it.
 TEST_F(PopupOpeningTest, EachPopupOpensOverADimMaskThatTakesTheTouchesBelowIt) {
     Boot(R"({"passDay": 0, "AbRewardType": 0, "PaypalCount": "100"})");
     std::vector<std::pair<UIID, Args>> popups = SpringingPopups();
     for (UIID panel : {UIID::DiamondWithdrawPanel, UIID::MobDiamondWithdrawPanel, UIID::PaypalPanel}) {
         popups.emplace_back(panel, Args{});
     }
+    // Left of every frame, halfway up the screen, where the arena would take the touch.
+    const Vec2 beside{20, Screen::rect().center().y};
+    ASSERT_FALSE(PointerRouter::TopHit(beside)) << "the bare arena takes the touch";
     for (const auto& [popup, args] : popups) {
         const std::string name(EnumName(popup));
         SCOPED_TRACE(name);
         UIMgr::S()->OpenPanel(popup, args);
         Do("until " + name);
-        // A guide may come over the popup; the mask stays right under the popup.
-        std::vector<std::string> panels;
-        const Platform::Json state = Do("state");
-        for (const Platform::Json& panel : state["panels"].AsArray()) panels.push_back(panel.AsString());
-        const auto at = std::ranges::find(panels, name);
-        ASSERT_NE(at, panels.end());
-        ASSERT_NE(at, panels.begin());
-        EXPECT_EQ(at[-1], "MaskPanel");
-        if (at + 1 == panels.end()) {
-            const auto refused = UIProbe::WhyUntappable(Target(UIID::GamingPanel, "m_SettingBtn"));
-            EXPECT_TRUE(refused.has_value()) << "the HUD takes a touch under the popup";
+        // A guide that came over the popup would take every touch itself.
+        CloseAnyGuide();
+        Do("until-closed MyGuidePanel");
+        ASSERT_EQ(Do("state")["panels"].Dump(), fmt::format(R"(["GamingPanel","MaskPanel","{}"])", name));
+
+        const AbstractPanel& shown = *UIMgr::S()->FindPanel(popup);
+        if (const Node* frame = shown.node().Find("Frame")) {
+            ASSERT_FALSE(ContainsScreenPoint(*frame, beside)) << "the frame covers the point";
+            const Node* hit = PointerRouter::TopHit(beside);
+            ASSERT_TRUE(hit) << "the touch goes through to the arena";
+            EXPECT_TRUE(hit->IsUnder(UIMgr::S()->FindPanel(EngineUI::MaskPanel)->node()))
+                << "the touch lands on " << hit->path();
         }
 
         UIMgr::S()->ClosePanelAsUIID(popup);
+        // The skin shop's first close brings a guide.
         CloseAnyGuide();
         Do("until-closed " + name + "\n wait 0.5\n expect /panels lacks \"MaskPanel\"");
+        const Node* left = PointerRouter::TopHit(beside);
+        EXPECT_FALSE(left) << left->path() << " is left over the arena";
     }
 }
 
