@@ -12,9 +12,9 @@
 #include "game/boot_and_arena/save/player_info_mgr.h"
 #include "game/economy/cash_out/cash_type.h"
 #include "game/economy/guide/my_guide_mgr.h"
-#include "game/economy/rewards/reward_type.h"
 #include "game/uiid.h"
 #include "resources/language/language_table.h"
+#include "support/game/game_popups.h"
 #include "support/game/game_test.h"
 #include "ui/lists/list_view.h"
 #include "ui/panels/built_in/float_message.h"
@@ -44,48 +44,6 @@ struct Visit {
     Offers offers;
     Args args = {};
 };
-
-/// The panels that open by themselves, with arguments such as their openers give.
-std::vector<Visit> Visits() {
-    const std::string service = CashTypeName(LanguageCashType());
-    return {
-        {UIID::SettingPanel, kNoPrize},
-        {UIID::RatePanel, kNoPrize},
-        {UIID::TaskPanel, kNoPrize},
-        {UIID::TreasureBoxPanel, kNoPrize},
-        {UIID::FailPanel, kNoPrize, {Action()}},
-        {UIID::PopPaypalRewardPanel, kPrize, {PpRewardType::Merge, "123.45", "11"}},
-        {UIID::PopPaypalRewardPanel, kPrize, {PpRewardType::ContinuousMerge, "123.45"}},
-        {UIID::PopRewardPanel, kPrize, {RewardType::Cash, "123.45"}},
-        {UIID::PopRewardPanel, kNoPrize, {RewardType::Diamond, "39999"}},
-        {UIID::PopRewardPanel, kNoPrize, {RewardType::AnyBall, "1"}},
-        {UIID::PopAdGetRewardPanel, kPrize, {RewardType::Cash, "123.45"}},
-        {UIID::PopAdGetRewardPanel, kNoPrize, {RewardType::Diamond, "2999"}},
-        {UIID::CardsPanel, kPrize},
-        {UIID::TurntablePanel, kPrize},
-        {UIID::PhonePanel, kPrize},
-        {UIID::PhoneRewardTipPanel, kPrize},
-        {UIID::DailyCheckInPanel, kPrize},
-        {UIID::HourPartyPanel, kPrize},
-        {UIID::SkinSelectPanel, kPrize},
-        {UIID::MobDiamondWithdrawPanel, kPrize},
-        {UIID::DiamondWithdrawPanel, kPrize},
-        {UIID::CashWithDrawPanel, kPrize},
-        {UIID::PaypalPanel, kPrize},
-        {UIID::TaskWithDrawPanel, kPrize},
-        // Starts an order, which changes the two pages after it.
-        {UIID::LastStepPanel, kPrize, {"2000", service, true}},
-        {UIID::PaypalPanel, kPrize},
-        {UIID::TaskWithDrawPanel, kPrize},
-        {UIID::LastStepPanel, kPrize, {"2000", service, false}},
-        {UIID::RealNamePanel, kPrize, {"2000", service}},
-        {UIID::GetOrderPanel, kPrize, {"2000", service}},
-        {UIID::TaskDrawTipPanel, kPrize},
-        {UIID::TaskDrawTurntablePanel, kPrize},
-        {UIID::PopTaskDrawPanel, kPrize},
-        {UIID::TaskDrawOrderPanel, kPrize},
-    };
-}
 
 /// Screen pixels to one of the node's own.
 float ScreenScale(const Node& node) {
@@ -216,7 +174,13 @@ TEST_P(ScreensTest, EveryPanelIsLegibleAndEasyToTap) {
     Do("until GamingPanel\n wait 2");
     Check(UIID::GamingPanel, kNoPrize);
 
-    for (const Visit& visit : Visits()) CheckVisit(visit);
+    for (const Testing::GamePopup& popup : Testing::GamePopups()) {
+        CheckVisit({popup.id, popup.offersPrize ? kPrize : kNoPrize, popup.args});
+    }
+    // An order started changes the cash-out pages.
+    CheckVisit({UIID::LastStepPanel, kPrize, {"2000", CashTypeName(LanguageCashType()), true}});
+    CheckVisit({UIID::PaypalPanel, kPrize});
+    CheckVisit({UIID::TaskWithDrawPanel, kPrize});
     CheckWalletPage();
     CheckGuide();
 

@@ -8,10 +8,10 @@
 #include "engine/ui/canvas_group.h"
 #include "engine/ui/pointer_router.h"
 #include "engine/ui/screen_space.h"
-#include "game/economy/cash_out/cash_type.h"
 #include "game/economy/common/popup_anim_base_panel.h"
 #include "game/economy/rewards/reward_mgr.h"
 #include "game/uiid.h"
+#include "support/game/game_popups.h"
 #include "support/game/panel_lines.h"
 #include "ui/panels/ui_mgr.h"
 #include "ui/tools/ui_probe.h"
@@ -60,31 +60,11 @@ protected:
         if (UIMgr::S()->HasPanelActiveInScene(UIID::MyGuidePanel)) UIMgr::S()->ClosePanelAsUIID(UIID::MyGuidePanel);
     }
 
-    /// The popups of the animated popup base, each with what it opens with.
-    static std::vector<std::pair<UIID, Args>> SpringingPopups() {
-        const std::string service = CashTypeName(LanguageCashType());
-        return {
-            {UIID::PopPaypalRewardPanel, {PpRewardType::Random, "24.6"}},
-            {UIID::PopRewardPanel, {RewardType::Diamond, "2345"}},
-            {UIID::PopAdGetRewardPanel, {RewardType::Diamond, "2345"}},
-            {UIID::CardsPanel, {}},
-            {UIID::TurntablePanel, {}},
-            {UIID::TreasureBoxPanel, {}},
-            {UIID::PhoneRewardTipPanel, {}},
-            {UIID::TaskPanel, {}},
-            {UIID::DailyCheckInPanel, {}},
-            {UIID::HourPartyPanel, {}},
-            {UIID::SettingPanel, {}},
-            {UIID::RatePanel, {}},
-            {UIID::SkinSelectPanel, {}},
-            {UIID::RealNamePanel, {"2000", service}},
-            {UIID::GetOrderPanel, {"2000", service}},
-            {UIID::LastStepPanel, {"2000", service, false}},
-            {UIID::TaskDrawTipPanel, {}},
-            {UIID::TaskDrawTurntablePanel, {}},
-            {UIID::PopTaskDrawPanel, {}},
-            {UIID::TaskDrawOrderPanel, {}},
-        };
+    /// The popups of the animated popup base, each once, with what it opens with.
+    static std::vector<Testing::GamePopup> SpringingPopups() {
+        std::vector<Testing::GamePopup> popups = Testing::GamePopups();
+        std::erase_if(popups, [](const Testing::GamePopup& popup) { return !popup.springs; });
+        return popups;
     }
 };
 
@@ -125,14 +105,14 @@ TEST_F(PopupOpeningTest, EachRewardPopupSpringsOpenAndShrinksAwayBeforeItCloses)
 // frame, and goes with the popup. A page covers the whole screen, so there the mask only lies under it.
 TEST_F(PopupOpeningTest, EachPopupOpensOverADimMaskThatTakesTheTouchesBelowIt) {
     Boot(R"({"passDay": 0, "AbRewardType": 0, "PaypalCount": "100"})");
-    std::vector<std::pair<UIID, Args>> popups = SpringingPopups();
-    for (UIID panel : {UIID::DiamondWithdrawPanel, UIID::MobDiamondWithdrawPanel, UIID::PaypalPanel}) {
-        popups.emplace_back(panel, Args{});
-    }
+    std::vector<Testing::GamePopup> popups = Testing::GamePopups();
+    std::erase_if(popups, [](const Testing::GamePopup& popup) { return !popup.dims; });
     // Left of every frame, halfway up the screen, where the arena would take the touch.
     const Vec2 beside{20, Screen::rect().center().y};
     ASSERT_FALSE(PointerRouter::TopHit(beside)) << "the bare arena takes the touch";
-    for (const auto& [popup, args] : popups) {
+    for (const Testing::GamePopup& entry : popups) {
+        const UIID popup = entry.id;
+        const Args& args = entry.args;
         const std::string name(EnumName(popup));
         SCOPED_TRACE(name);
         UIMgr::S()->OpenPanel(popup, args);
@@ -164,7 +144,9 @@ TEST_F(PopupOpeningTest, EachPopupOpensOverADimMaskThatTakesTheTouchesBelowIt) {
 // taking touches.
 TEST_F(PopupOpeningTest, EachPopupOpensAgainAfterItsCloseClip) {
     Boot(R"({"passDay": 0, "AbRewardType": 0, "PaypalCount": "100"})");
-    for (const auto& [popup, args] : SpringingPopups()) {
+    for (const Testing::GamePopup& entry : SpringingPopups()) {
+        const UIID popup = entry.id;
+        const Args& args = entry.args;
         const std::string name(EnumName(popup));
         SCOPED_TRACE(name);
         UIMgr::S()->OpenPanel(popup, args);
