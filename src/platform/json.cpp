@@ -84,6 +84,8 @@ private:
     std::string m_Key;
 };
 
+void AddMembers(const Json::Object& from, nlohmann::ordered_json::object_t& to);
+
 nlohmann::ordered_json ToLibrary(const Json& value) {
     if (value.isBool()) return value.AsBool();
     if (value.isInteger()) return value.AsInt64();
@@ -95,9 +97,26 @@ nlohmann::ordered_json ToLibrary(const Json& value) {
         for (const Json& item : value.AsArray()) result.push_back(ToLibrary(item));
     } else if (value.isObject()) {
         result = nlohmann::ordered_json::object();
-        for (const auto& [key, member] : value.AsObject()) result[key] = ToLibrary(member);
+        AddMembers(value.AsObject(), result.get_ref<nlohmann::ordered_json::object_t&>());
     }
     return result;
+}
+
+/// The library's own way to add a member looks for its key among all those before it, which is quadratic. A key may
+/// come twice only in an object made from a list of members; it keeps its first place and takes the later value.
+void AddMembers(const Json::Object& from, nlohmann::ordered_json::object_t& to) {
+    using Members = nlohmann::ordered_json::object_t::Container;
+    to.reserve(from.size());
+    std::unordered_map<std::string_view, std::size_t> places;
+    places.reserve(from.size());
+    for (const auto& [key, member] : from) {
+        const auto [place, isNew] = places.try_emplace(key, to.size());
+        if (isNew) {
+            to.Members::emplace_back(key, ToLibrary(member));
+        } else {
+            std::next(to.begin(), static_cast<std::ptrdiff_t>(place->second))->second = ToLibrary(member);
+        }
+    }
 }
 
 std::string_view KindOf(const Json& value) {
@@ -117,6 +136,16 @@ double ShortestDouble(float value) {
 
 }  // namespace
 
+struct Json::Index {
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view key) const { return std::hash<std::string_view>()(key); }
+    };
+
+    /// The first place of each key.
+    std::unordered_map<std::string, std::size_t, Hash, std::equal_to<>> places;
+};
+
 Json::Json() = default;
 Json::Json(std::nullptr_t) {}
 Json::Json(float value) : m_Value(ShortestDouble(value)) {}
@@ -126,12 +155,13 @@ Json::Json(std::string_view text) : m_Value(std::string(text)) {}
 Json::Json(std::string text) : m_Value(std::move(text)) {}
 Json::Json(Array items) : m_Value(std::move(items)) {}
 Json::Json(Object members) : m_Value(std::move(members)) {}
-Json::Json(const Json& other) = default;
+Json::Json(const Json& other) : m_Value(other.m_Value) {}
 Json::Json(Json&& other) noexcept = default;
 Json::~Json() = default;
 
 Json& Json::operator=(Json other) noexcept {
     m_Value = std::move(other.m_Value);
+    m_Index = std::move(other.m_Index);
     return *this;
 }
 
@@ -204,9 +234,14 @@ std::size_t Json::size() const {
 }
 
 const Json* Json::Find(std::string_view key) const {
-    if (!isObject()) return nullptr;
-    const auto member = std::ranges::find(AsObject(), key, &Object::value_type::first);
-    return member == AsObject().end() ? nullptr : &member->second;
+    const Object* members = std::get_if<Object>(&m_Value);
+    if (!members) return nullptr;
+    if (m_Index) {
+        const auto place = m_Index->places.find(key);
+        return place == m_Index->places.end() ? nullptr : &(*members)[place->second].second;
+    }
+    const auto member = std::ranges::find(*members, key, &Object::value_type::first);
+    return member == members->end() ? nullptr : &member->second;
 }
 
 const Json& Json::operator[](std::string_view key) const {
@@ -220,16 +255,33 @@ const Json& Json::At(std::size_t index) const {
     return AsArray()[index];
 }
 
+Json::Object& Json::Members() {
+    return const_cast<Object&>(AsObject());
+}
+
+void Json::IndexMembers() {
+    const Object& members = AsObject();
+    if (m_Index || members.size() < kIndexedFrom) return;
+    auto index = std::make_unique<Index>();
+    index->places.reserve(members.size());
+    for (std::size_t place = 0; place < members.size(); ++place) index->places.try_emplace(members[place].first, place);
+    m_Index = std::move(index);
+}
+
 Json& Json::Set(std::string_view key, Json value) {
     if (isNull()) m_Value = Object();
+    Object& members = Members();
+    IndexMembers();
     if (const Json* member = Find(key)) return const_cast<Json&>(*member) = std::move(value);
-    return const_cast<Object&>(AsObject()).emplace_back(key, std::move(value)).second;
+    if (m_Index) m_Index->places.try_emplace(std::string(key), members.size());
+    return members.emplace_back(key, std::move(value)).second;
 }
 
 void Json::Remove(std::string_view key) {
-    if (Object* members = std::get_if<Object>(&m_Value)) {
-        std::erase_if(*members, [key](const auto& member) { return member.first == key; });
-    }
+    Object* members = std::get_if<Object>(&m_Value);
+    if (!members || (m_Index && !m_Index->places.contains(key))) return;
+    std::erase_if(*members, [key](const auto& member) { return member.first == key; });
+    m_Index.reset();
 }
 
 Json& Json::Add(Json item) {
@@ -242,14 +294,36 @@ void Json::MergePatch(const Json& patch) {
         *this = patch;
         return;
     }
-    if (!isObject()) m_Value = Object();
+    if (!isObject()) {
+        m_Value = Object();
+        m_Index.reset();
+    }
+    IndexMembers();
+    // While there is an index, a removed member only leaves it, and all of them leave the list at the end in one pass.
+    std::vector<bool> isRemoved;
     for (const auto& [key, change] : patch.AsObject()) {
-        if (change.isNull()) {
+        if (!change.isNull()) {
+            auto* member = const_cast<Json*>(Find(key));
+            (member ? *member : Set(key, Json())).MergePatch(change);
+        } else if (!m_Index) {
             Remove(key);
-        } else {
-            Set(key, (*this)[key]).MergePatch(change);
+        } else if (const auto place = m_Index->places.find(key); place != m_Index->places.end()) {
+            isRemoved.resize(Members().size());
+            isRemoved[place->second] = true;
+            m_Index->places.erase(place);
         }
     }
+    if (isRemoved.empty()) return;
+    Object& members = Members();
+    std::size_t kept = 0;
+    for (std::size_t place = 0; place < members.size(); ++place) {
+        if (place < isRemoved.size() && isRemoved[place]) continue;
+        if (kept != place) members[kept] = std::move(members[place]);
+        ++kept;
+    }
+    members.erase(members.begin() + static_cast<std::ptrdiff_t>(kept), members.end());
+    m_Index.reset();
+    IndexMembers();
 }
 
 bool Json::operator==(const Json& other) const {

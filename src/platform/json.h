@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -21,6 +22,9 @@ public:
 
 /// A JSON value that is cheap to include. Objects keep their members in order. To map whole records, see
 /// "platform/json_record.h".
+///
+/// An object that `Set` or `MergePatch` has made large keeps an index of its keys, so that setting, finding and merging
+/// stay linear in its size however many members it has. A copy starts without one.
 ///
 ///     const Json line = Json::Object{{"event", name}, {"levels", Json::Array{1, 2}}};
 ///     const int first = Json::Parse(line.Dump())["levels"].At(0).AsInt();
@@ -77,7 +81,8 @@ public:
     /// The number of items or members; 0 for any other value.
     std::size_t size() const;
 
-    /// The member, or null when there is none or this is no object.
+    /// The member, or null when there is none or this is no object. Linear in the number of members, unless the object
+    /// keeps an index.
     const Json* Find(std::string_view key) const;
     bool Contains(std::string_view key) const { return Find(key) != nullptr; }
 
@@ -87,26 +92,38 @@ public:
     /// The item; throws `JsonError` when there is none.
     const Json& At(std::size_t index) const;
 
-    /// Adds or replaces a member and returns it. A null value becomes an object first.
+    /// Adds or replaces a member and returns it. A null value becomes an object first. A new member goes last.
     Json& Set(std::string_view key, Json value);
+    /// Linear in the number of members.
     void Remove(std::string_view key);
 
     /// Appends an item and returns it. A null value becomes an array first.
     Json& Add(Json item);
 
-    /// Lays a JSON merge patch (RFC 7386) over this value.
+    /// Lays a JSON merge patch (RFC 7386) over this value, in time linear in the sizes of both. Members that it adds go
+    /// last, in the patch's order; those that it changes keep their places.
     void MergePatch(const Json& patch);
 
     /// Numbers compare by value, and the order of members does not count.
     bool operator==(const Json& other) const;
 
 private:
+    struct Index;
+
+    Object& Members();
+    /// Makes the index of a large object, if it has none. Objects below this many members are searched instead.
+    void IndexMembers();
+    static constexpr std::size_t kIndexedFrom = 16;
+
     void SetBool(bool value);
     void SetInteger(std::int64_t value);
     template <class T>
     const T& Expect(std::string_view kind) const;
 
     std::variant<std::monostate, bool, std::int64_t, double, std::string, Array, Object> m_Value;
+    /// The place of each member by its key, or none. Every change to the members of an object that has one keeps it
+    /// true or drops it.
+    std::unique_ptr<Index> m_Index;
 };
 
 }  // namespace Platform

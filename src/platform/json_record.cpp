@@ -1,6 +1,7 @@
 #include "platform/json_record.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include <fmt/core.h>
@@ -39,6 +40,18 @@ void JsonFields::ThrowWithin(std::string_view name, const JsonError& error) {
     // Each level puts its name in front, which builds a pointer: "/lstBall/2/level: expected an integer".
     const std::string_view inner = error.what();
     throw JsonError(fmt::format("/{}{}{}", name, inner.starts_with('/') ? "" : ": ", inner));
+}
+
+void JsonFields::ThrowOutOfRange(std::string_view key, const Json& value, const Json& lowest, const Json& highest) {
+    // Whole numbers without the ".0" that a float is written with.
+    const auto number = [](const Json& bound) {
+        return bound.isNumber() && bound.AsDouble() == std::trunc(bound.AsDouble()) &&
+                       std::abs(bound.AsDouble()) < 0x1p53
+                   ? fmt::format("{}", static_cast<std::int64_t>(bound.AsDouble()))
+                   : bound.Dump();
+    };
+    throw JsonError(
+        fmt::format("/{}: {} is out of range, which is {} to {}", key, number(value), number(lowest), number(highest)));
 }
 
 }  // namespace Platform

@@ -71,6 +71,16 @@ public:
         return *this;
     }
 
+    /// A number or an enumeration that must lie from `lowest` to `highest`: reading a value outside throws a
+    /// `JsonError` that gives the range. A member that is missing or null keeps its value, as ever.
+    template <class T>
+    JsonFields& operator()(std::string_view key, T& member, T lowest, T highest) {
+        const Json* json = isReading() ? m_Source->Find(key) : nullptr;
+        operator()(key, member);
+        if (json && (member < lowest || highest < member)) ThrowOutOfRange(key, *json, ToJson(lowest), ToJson(highest));
+        return *this;
+    }
+
     /// Ends a reading: in a strict one, throws a `JsonError` for the first member that the record did not list.
     void Finish() const;
 
@@ -88,6 +98,8 @@ private:
     JsonFields(const Json* source, Json* target, bool isStrict)
         : m_Source(source), m_Target(target), m_IsStrict(isStrict) {}
     [[noreturn]] static void ThrowWithin(std::string_view name, const JsonError& error);
+    [[noreturn]] static void ThrowOutOfRange(std::string_view key, const Json& value, const Json& lowest,
+                                             const Json& highest);
 
     const Json* m_Source;
     Json* m_Target;

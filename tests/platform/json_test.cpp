@@ -1,5 +1,6 @@
 #include <map>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "platform/json_record.h"
@@ -66,6 +67,33 @@ TEST(JsonRecord, AnErrorSaysWhereAndWhy) {
     }
 }
 
+TEST(JsonRecord, AValueOutOfItsRangeIsRefusedWithTheRange) {
+    struct Dial {
+        int level = 1;
+        Kind kind = Kind::Plain;
+        float speed = 0.5f;
+
+        void MapJson(JsonFields& fields) {
+            fields("level", level, 0, 9)("kind", kind, Kind::Plain, Kind::Gold)("speed", speed, 0.f, 2.5f);
+        }
+    };
+    const std::pair<const char*, const char*> cases[] = {
+        {R"({"level":10})", "/level: 10 is out of range, which is 0 to 9"},
+        {R"({"level":-1})", "/level: -1 is out of range, which is 0 to 9"},
+        {R"({"kind":2})", "/kind: 2 is out of range, which is 0 to 1"},
+        {R"({"speed":1e9})", "/speed: 1000000000 is out of range, which is 0 to 2.5"},
+        {R"({"speed":-0.25})", "/speed: -0.25 is out of range, which is 0 to 2.5"},
+    };
+    for (const auto& [text, message] : cases) {
+        const auto read = [&text = text] { FromJson<Dial>(Json::Parse(text)); };
+        EXPECT_THAT(read, testing::ThrowsMessage<JsonError>(testing::StrEq(message))) << text;
+    }
+    const Dial ends = FromJson<Dial>(Json::Parse(R"({"level":9,"kind":1,"speed":0,"other":null})"));
+    EXPECT_EQ((std::tuple{ends.level, ends.kind, ends.speed}), (std::tuple{9, Kind::Gold, 0.f}));
+    EXPECT_EQ(FromJson<Dial>(Json::Parse(R"({"level":null})")).level, 1);
+    EXPECT_EQ(ToJson(Dial()).Dump(), R"({"level":1,"kind":0,"speed":0.5})");
+}
+
 TEST(Json, ReadingKeepsTheOrderOfMembersAndTheLastValueOfARepeatedKey) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"z":1,"a":2,"m":3})", "{z:1,a:2,m:3}"},
@@ -94,6 +122,73 @@ TEST(Json, AMergePatchAddsReplacesAndRemoves) {
     EXPECT_EQ(value, Json::Parse(R"({"plain":{"y":1.0},"list":[9],"a":{"add":4,"keep":1}})"));
     EXPECT_NE(value["a"], value["plain"]);
     EXPECT_TRUE(value["none"]["deeper"].isNull());
+}
+
+TEST(Json, ALargeObjectKeepsTheOrderOfMembersThroughSettingMergingAndRemoving) {
+    // Far above the size at which an object looks its keys up by an index. The model is a plain list that follows
+    // the rules: a new key goes last, a changed one stays where it is, a removed one leaves the list.
+    std::vector<std::pair<std::string, int>> model;
+    const auto modelSet = [&model](const std::string& key, int value) {
+        const auto member = std::ranges::find(model, key, &std::pair<std::string, int>::first);
+        member == model.end() ? void(model.emplace_back(key, value)) : void(member->second = value);
+    };
+    const auto modelRemove = [&model](const std::string& key) {
+        std::erase_if(model, [&key](const auto& member) { return member.first == key; });
+    };
+    const auto key = [](int number) { return "k" + std::to_string(number); };
+
+    Json value = Json::Object{};
+    for (int number = 0; number < 60; ++number) {
+        value.Set(key(number), number);
+        modelSet(key(number), number);
+    }
+    value.Set(key(5), 500);
+    modelSet(key(5), 500);
+    value.Remove(key(7));
+    modelRemove(key(7));
+    value.Set(key(7), 7);
+    modelSet(key(7), 7);
+    const Json before = value;
+
+    // Every third member removed, some replaced, new ones added, one removed and given again, one absent removed.
+    Json::Object patch;
+    for (int number = 0; number < 90; number += 3) patch.emplace_back(key(number), nullptr);
+    patch.emplace_back(key(10), 1000);
+    patch.emplace_back(key(200), 200);
+    patch.emplace_back(key(3), 3000);
+    patch.emplace_back("absent", nullptr);
+    value.MergePatch(patch);
+    for (int number = 0; number < 90; number += 3) modelRemove(key(number));
+    modelSet(key(10), 1000);
+    modelSet(key(200), 200);
+    modelSet(key(3), 3000);
+    value.Set(key(1), 100);
+    modelSet(key(1), 100);
+
+    std::string expected;
+    for (const auto& [name, number] : model)
+        expected += fmt::format("{}\"{}\":{}", expected.empty() ? "" : ",", name, number);
+    EXPECT_EQ(value.Dump(), "{" + expected + "}");
+    for (const auto& [name, number] : model) EXPECT_EQ(value[name], number) << name;
+    EXPECT_FALSE(value.Contains(key(0)));
+    EXPECT_FALSE(value.Contains("absent"));
+    EXPECT_EQ(value.size(), model.size());
+
+    // A copy made before goes its own way.
+    EXPECT_EQ(before[key(3)], 3);
+    EXPECT_EQ(before.size(), 60u);
+}
+
+TEST(Json, WritingAListOfMembersThatRepeatsAKeyKeepsItsFirstPlaceAndLastValue) {
+    for (const int members : {3, 40}) {
+        Json::Object object{{"b", 1}, {"a", 2}, {"b", 3}};
+        std::string expected = R"("b":3,"a":2)";
+        for (int number = 0; number < members - 3; ++number) {
+            object.emplace_back("x" + std::to_string(number), number);
+            expected += fmt::format(",\"x{}\":{}", number, number);
+        }
+        EXPECT_EQ(Json(object).Dump(), "{" + expected + "}") << members;
+    }
 }
 
 }  // namespace

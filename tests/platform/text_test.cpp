@@ -76,5 +76,19 @@ TEST(Strings, KeepEmptyPartsAndDoNotReplaceTheirOwnOutput) {
     EXPECT_EQ(ReplaceAll("ab", "", "x"), "ab");
 }
 
+TEST(Strings, ControlCharactersAreEscapedAndTheRestIsKept) {
+    const std::pair<std::string_view, std::string_view> cases[] = {
+        {"\x1b[31mred\x1b[0m", R"(\u001b[31mred\u001b[0m)"},
+        {"two\nlines\r\tand\x7f", R"(two\u000alines\u000d\u0009and\u007f)"},
+        {"\xc2\x9b"
+         "2J \xc2\x80",
+         R"(\u009b2J \u0080)"},
+        {"ação \xc2\xa0 \"q\" \\ ok", "ação \xc2\xa0 \"q\" \\ ok"},
+        {std::string_view("nul\0end", 7), R"(nul\u0000end)"},
+        {"\xc2", "\xc2"},
+    };
+    for (const auto& [text, escaped] : cases) EXPECT_EQ(EscapeControls(text), escaped) << escaped;
+}
+
 }  // namespace
 }  // namespace Platform

@@ -78,6 +78,32 @@ class CommandLine(ProgramTest):
             ("playtest", ["--save", self.write("save_deep", '{"lstBall": [{"levle": 3}]}')],
              f"{self.folder / 'save_deep'}: /lstBall/0/levle: unknown key"),
             ("playtest", [self.folder / "absent"], "absent"),
+            ("tallowin", ["--settings", "n" * 300], "n" * 300 + ": a name too long for the file system"),
+            # A value out of the range that its reader knows, with the range.
+            ("tallowin", ["--settings", self.write("loud", '{"AppConfig": {"logLevel": 99}}')],
+             "AppConfig: /logLevel: 99 is out of range, which is 0 to 5"),
+            ("tallowin", ["--settings", self.write("mode", '{"AppConfig": {"appMode": 77}}')],
+             "AppConfig: /appMode: 77 is out of range, which is 0 to 2"),
+            ("tallowin", ["--settings", self.write("server", '{"AppConfig": {"serverMode": -1, "serverPort": 0}}')],
+             "AppConfig: /serverMode: -1 is out of range, which is 0 to 1"),
+            ("tallowin", ["--settings", self.write("port", '{"AppConfig": {"serverPort": 65536}}')],
+             "AppConfig: /serverPort: 65536 is out of range, which is 0 to 65535"),
+            ("tallowin", ["--settings", self.write("long_ad", '{"LocalServices": {"adSeconds": 1e9}}')],
+             "LocalServices: /adSeconds: 1000000000 is out of range, which is 0 to 600"),
+            ("tallowin", ["--settings", self.write("short_ad", '{"LocalServices": {"adSeconds": -0.5}}')],
+             "LocalServices: /adSeconds: -0.5 is out of range, which is 0 to 600"),
+            ("tallowin", ["--settings", self.write("mail", '{"MailConfig": {"mailClient": 3, "smtpPort": 25}}')],
+             "MailConfig: /mailClient: 3 is out of range, which is 0 to 2"),
+            ("tallowin", ["--settings", self.write("smtp", '{"MailConfig": {"smtpPort": -25}}')],
+             "MailConfig: /smtpPort: -25 is out of range, which is 0 to 65535"),
+            # Control characters from a file are shown, not obeyed, and keep the error on one line.
+            ("tallowin", ["--settings", self.write("escape", '{"AppConfig": {"log\\u001b[2J\\nLevel": 1}}')],
+             "AppConfig: /log\\u001b[2J\\u000aLevel: unknown key"),
+            ("tallowin", ["--settings", self.write("named_escape", '{"\\u009b31m": {}}')],
+             'there are no settings named "\\u009b31m"'),
+            ("tallowin", ["--settings", self.write("torn_escape", '{"\u009b\\q": 1}')], r"""last read: '"\u009b\q'"""),
+            ("tallowin", ["--settings", self.write("path_escape", '{"ProjectConfig": {"uiRootPath": "UI\\u0007"}}')],
+             'ProjectConfig: /uiRootPath: no scene template "UI\\u0007" in the package'),
         ]
         for program, arguments, words in cases:
             with self.subTest(arguments=arguments):
@@ -107,7 +133,12 @@ class CommandLine(ProgramTest):
             ("uiRootPath", "Resources/UI/Nope", template),
             ("uiRootPath", "", template),
             ("uiRootPath", "Resources/Config/AppConfig", template),
+            ("appConfigPath", "Resources/Config/SDKConfig",
+             'the settings asset "{}" holds no application settings: /bundleIDIos: unknown key'),
+            ("uiRootPath", "Resources/Scenes/Main", 'the scene template "{}" has no UIRoot'),
             ("abConfigfileName", "nope.bin", 'no asset table "{}" in the package'),
+            ("abConfigfileName", "n", 'no asset table "{}" in the package'),
+            ("abConfigfileName", "config.bin", 'no asset table "{}" in the package'),
             ("abConfigfileName", "", 'no asset table "{}" in the package'),
             ("abRelativePath", "Nope/", 'the folder "{}" of the package lacks bundles that the asset tables list'),
             ("abRelativePath", "", 'the folder "{}" of the package lacks bundles that the asset tables list'),
@@ -120,9 +151,8 @@ class CommandLine(ProgramTest):
                 # Without a display the game would fail with 1 once it tried to open its window.
                 self.assert_refused(self.run_program("tallowin", "--settings", path), 2,
                                     f"{path}: ProjectConfig: /{key}: {missing.format(value)}")
-        # The game finds its asset tables by the end of their names.
         found = self.write("found.json", json.dumps({"ProjectConfig": {
-            "appConfigPath": "Resources/Config/AppConfig", "abConfigfileName": "config.bin"}}))
+            "appConfigPath": "Resources/Config/AppConfig", "abConfigfileName": "asset_bindle_config.bin"}}))
         result = self.run_program("playtest", "--settings", found, commands="until GamingPanel\n")
         self.assertEqual((result.returncode, result.stderr), (0, ""))
 

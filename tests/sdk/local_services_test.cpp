@@ -61,7 +61,7 @@ TEST_F(LocalServicesTest, AJournalThatCannotBeWrittenWarnsOnce) {
 
 TEST_F(LocalServicesTest, SettingsThatDoNotFitAreRefusedByName) {
     for (const auto& [name, value] :
-         Json::Object{{"install", "free"}, {"adFill", 1}, {"adSeconds", -1}, {"keyValues", 3}}) {
+         Json::Object{{"install", "free"}, {"adFill", 1}, {"adSeconds", -1}, {"adSeconds", 1e9}, {"keyValues", 3}}) {
         Engine::Settings::SetPatch(Json::Object{{"LocalServices", Json::Object{{name, value}}}});
         EXPECT_THAT(&LocalServices::S, testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(name)));
     }

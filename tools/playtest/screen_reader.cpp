@@ -44,8 +44,8 @@ std::string HexColor(Color color) {
     return fmt::format("#{:02x}{:02x}{:02x}{:02x}", byte(color.r), byte(color.g), byte(color.b), byte(color.a));
 }
 
-/// The graphic's alpha times what every draw modifier on its node and above makes of it: what the screen shows.
-float DrawnAlpha(const Node& node, const Graphic& graphic) {
+/// What every draw modifier on the node and above makes of its graphics: a disabled button's tint, a fade.
+Color ModifiersTint(const Node& node) {
     DrawState state;
     for (const Node* owner = &node; owner; owner = owner->parent()) {
         for (const auto& component : owner->components()) {
@@ -53,7 +53,7 @@ float DrawnAlpha(const Node& node, const Graphic& graphic) {
             if (modifier && component->isActiveAndEnabled()) modifier->Modify(state);
         }
     }
-    return graphic.alpha() * state.tint.a;
+    return state.tint;
 }
 
 /// The clip that the node's skeleton or animator plays, if one does. A ball has both: the skeleton turns its body
@@ -86,9 +86,14 @@ void DescribeNode(Node& node, const std::string& path, Json& nodes) {
         graphic = image;
     }
     if (graphic) {
-        // A plain white image is no colour of its own; a text always has one.
-        if (graphic == text || graphic->color() != Color{}) described.Set("color", HexColor(graphic->color()));
-        described.Set("alpha", Rounded(DrawnAlpha(node, *graphic)));
+        // As the screen shows it: the graphic's own colour under the tints above it, with its own opacity in the
+        // colour and the fades above it in the alpha. A plain white image is no colour of its own; a text always
+        // has one.
+        const Color tint = ModifiersTint(node);
+        const Color own = graphic->color();
+        const Color drawn{own.r * tint.r, own.g * tint.g, own.b * tint.b, own.a};
+        if (graphic == text || drawn != Color{}) described.Set("color", HexColor(drawn));
+        described.Set("alpha", Rounded(graphic->alpha() * tint.a));
     } else if (const auto* sprite = node.GetComponent<SpriteRenderer>(); sprite && sprite->enabled()) {
         // In the world, where nothing fades a subtree: the sprite's own tint is all.
         described.Set("sprite", sprite->sprite() ? Json(sprite->sprite()->name()) : Json());

@@ -77,10 +77,15 @@ std::unique_ptr<std::istream> FileMgr::OpenReadStream(std::string_view absFilePa
     return bytes ? std::make_unique<std::istringstream>(std::move(*bytes)) : nullptr;
 }
 
+bool FileMgr::IsNamed(std::string_view entry, std::string_view fileName) {
+    return !fileName.empty() && entry.ends_with(fileName) &&
+           (entry.size() == fileName.size() || entry[entry.size() - fileName.size() - 1] == '/');
+}
+
 void FileMgr::GetFileInInner(std::string_view fileName, std::vector<std::string>& outResult) const {
     if (!m_ZipFile) return;
     for (const std::string& name : m_ZipFile->names()) {
-        if (!name.ends_with(fileName)) continue;
+        if (!IsNamed(name, fileName)) continue;
         outResult.push_back(fmt::format("{}{}{}", Package::path().string(), Package::kEntrySeparator, name));
     }
 }

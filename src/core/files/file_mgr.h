@@ -36,8 +36,11 @@ public:
     std::optional<std::string> ReadSyncByAbsoluteFilePath(std::string_view absoluteFilePath) const;
     std::unique_ptr<std::istream> OpenReadStream(std::string_view absFilePath) const;
 
-    /// Appends the absolute address of every package entry whose name ends with `fileName`, in stored order.
+    /// Appends the absolute address of every package entry named `fileName` in any of its folders, in stored order.
     void GetFileInInner(std::string_view fileName, std::vector<std::string>& outResult) const;
+    /// Whether the entry's name ends with the whole of `fileName`, which may hold folders of its own: "a/table.bin" is
+    /// named "table.bin" and "a/table.bin", but not "e.bin".
+    static bool IsNamed(std::string_view entry, std::string_view fileName);
 
     /// These pass over the search folders. The second minds letter case.
     std::optional<std::string> ReadSyncInternal(std::string_view fileRelativePath) const;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/core.h>
+
 namespace Platform {
 
 std::string_view Trim(std::string_view text) {
@@ -47,6 +49,24 @@ std::string ToHex(std::string_view bytes) {
     std::string text;
     for (const unsigned char byte : bytes) text += {kDigits[byte >> 4], kDigits[byte & 0xF]};
     return text;
+}
+
+std::string EscapeControls(std::string_view text) {
+    std::string escaped;
+    escaped.reserve(text.size());
+    for (std::size_t offset = 0; offset < text.size(); ++offset) {
+        unsigned code = static_cast<unsigned char>(text[offset]);
+        // U+0080 to U+009F are two bytes in UTF-8, the first of them 0xC2.
+        const bool isWide =
+            code == 0xC2 && offset + 1 < text.size() && (static_cast<unsigned char>(text[offset + 1]) & 0xE0) == 0x80;
+        if (isWide) code = static_cast<unsigned char>(text[++offset]);
+        if (code < 0x20 || code == 0x7F || isWide) {
+            escaped += fmt::format("\\u{:04x}", code);
+        } else {
+            escaped += text[offset];
+        }
+    }
+    return escaped;
 }
 
 }  // namespace Platform

@@ -23,4 +23,9 @@ bool EqualsIgnoreCase(std::string_view a, std::string_view b);
 /// Two lower-case digits per byte.
 std::string ToHex(std::string_view bytes);
 
+/// Writes each control character (those below space, delete, and U+0080 to U+009F) as a backslash, "u" and four hex
+/// digits, as JSON does, so that a text from outside can neither steer the terminal that shows it nor break its line.
+/// The rest stays as it is.
+std::string EscapeControls(std::string_view text);
+
 }  // namespace Platform

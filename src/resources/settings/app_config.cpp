@@ -8,6 +8,11 @@
 #include "resources/settings/project_path_config.h"
 
 namespace Dorvi {
+namespace {
+
+constexpr uint32_t kLargestPort = 65535;
+
+}  // namespace
 
 std::optional<AppConfig> AppConfig::s_Instance;
 
@@ -40,8 +45,10 @@ void AppConfig::InitAppConfig() const {
 }
 
 void AppConfig::MapJson(Platform::JsonFields& fields) {
-    fields("serverIp", m_ServerIp)("serverPort", m_ServerPort)("serverMode", m_ServerMode);
-    fields("appMode", m_AppMode)("debugSetting", m_DebugSetting)("logLevel", m_LogLevel);
+    fields("serverIp", m_ServerIp)("serverPort", m_ServerPort, 0u, kLargestPort);
+    fields("serverMode", m_ServerMode, eServerMode::kLocal, eServerMode::kRemote);
+    fields("appMode", m_AppMode, APP_MODE::DebugMode, APP_MODE::ReleaseMode)("debugSetting", m_DebugSetting);
+    fields("logLevel", m_LogLevel, LogLevel::None, LogLevel::Max);
     fields("isGuideActive", m_IsGuideActive);
     fields("isResUpdateActive", m_IsResUpdateActive)("resUpdateVersion", m_ResUpdateVersion);
     fields("TarvoAppkey", m_TarvoAppKey)("TarvoChannelID", m_TarvoChannelID)("websocketUri", m_WebsocketUri);

@@ -9,6 +9,8 @@ namespace Sdk {
 namespace {
 
 constexpr std::string_view kName = "LocalServices";
+/// Ten minutes: no ad runs longer, and the countdown counts whole seconds in an int.
+constexpr float kLongestAd = 600;
 
 void Require(bool holds, std::string_view rule) {
     if (!holds) throw std::runtime_error(fmt::format("{}: {}", kName, rule));
@@ -20,7 +22,6 @@ LocalServices Load() {
         Platform::JsonFields::Read(kName, Engine::Settings::Read(kName), settings);
     }
     Require(settings.isOrganic() || settings.install == "paid", R"(install must be "paid" or "organic")");
-    Require(settings.adSeconds >= 0, "adSeconds must not be negative");
     Require(settings.keyValues.isObject() || settings.keyValues.isNull(), "keyValues must be an object");
     Require(settings.remoteConfig.isObject() || settings.remoteConfig.isNull(), "remoteConfig must be an object");
     return settings;
@@ -34,7 +35,7 @@ LocalServices& LocalServices::S() {
 }
 
 void LocalServices::MapJson(Platform::JsonFields& fields) {
-    fields("install", install)("mediaSource", mediaSource)("adFill", adFill)("adSeconds", adSeconds);
+    fields("install", install)("mediaSource", mediaSource)("adFill", adFill)("adSeconds", adSeconds, 0.f, kLongestAd);
     fields("rewardsOnline", rewardsOnline)("keyValues", keyValues)("remoteConfig", remoteConfig);
 }
 

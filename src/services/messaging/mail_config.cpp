@@ -6,6 +6,11 @@
 #include "platform/json_record.h"
 
 namespace Dorvi {
+namespace {
+
+constexpr int kLargestPort = 65535;
+
+}  // namespace
 
 const MailConfig* MailConfig::S() {
     static std::optional<MailConfig> instance;
@@ -21,7 +26,8 @@ void MailConfig::MapJson(Platform::JsonFields& fields) {
     Platform::Json password;
     fields("mailSender", m_MailSender)("mailPWD", password)("mailReceiver", m_MailReceiver);
     if (password.isString()) m_MailPWD = password.AsString();
-    fields("enableSSL", m_EnableSSL)("smtpPort", m_SmtpPort)("mailClient", m_MailClient)("customSmtp", m_CustomSmtp);
+    fields("enableSSL", m_EnableSSL)("smtpPort", m_SmtpPort, 0, kLargestPort)("customSmtp", m_CustomSmtp);
+    fields("mailClient", m_MailClient, MailClientType::FirstProvider, MailClientType::CUSTOM);
     fields("firstProviderSmtp", m_FirstProviderSmtp)("secondProviderSmtp", m_SecondProviderSmtp);
 }
 

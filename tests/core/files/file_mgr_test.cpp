@@ -37,11 +37,17 @@ TEST_F(FileMgrTest, ADownloadedCopyWinsOverThePackage) {
 }
 
 TEST_F(FileMgrTest, TheAddressesOfPackageEntriesOpen) {
-    UsePackage({{"sub/table.bin", "inner"}, {"other.txt", ""}, {"table.bin", "outer"}});
+    UsePackage({{"sub/table.bin", "inner"}, {"other.txt", ""}, {"sub/mytable.bin", ""}, {"table.bin", "outer"}});
     std::vector<std::string> found;
     FileMgr::S()->GetFileInInner("table.bin", found);
     const std::string assets = Platform::Package::path().string() + "/!/assets/";
     ASSERT_THAT(found, ElementsAre(assets + "sub/table.bin", assets + "table.bin"));
+    // Names match whole: the end of one is no name.
+    for (const auto& [name, entries] : {std::pair{"sub/table.bin", 1u}, {"e.bin", 0u}, {"/table.bin", 0u}}) {
+        std::vector<std::string> named;
+        FileMgr::S()->GetFileInInner(name, named);
+        EXPECT_EQ(named.size(), entries) << name;
+    }
     EXPECT_EQ(ReadStream(found[0]), "inner");
     EXPECT_EQ(ReadStream("/data/base.apk/!/assets/table.bin"), "outer");
     EXPECT_EQ(ReadStream("/data/main.obb/!/assets/SUB/Table.bin"), "inner");

@@ -1,4 +1,6 @@
+#include <map>
 #include <set>
+#include <string>
 
 #include "engine/scene/node.h"
 #include "engine/ui/canvas_group.h"
@@ -10,9 +12,9 @@
 #include "game/boot_and_arena/save/player_info_mgr.h"
 #include "game/economy/cash_out/cash_type.h"
 #include "game/economy/guide/my_guide_mgr.h"
-#include "game/economy/rewards/reward_type.h"
 #include "game/uiid.h"
 #include "resources/language/language_table.h"
+#include "support/game/game_popups.h"
 #include "support/game/game_test.h"
 #include "ui/lists/list_view.h"
 #include "ui/panels/built_in/float_message.h"
@@ -43,48 +45,6 @@ struct Visit {
     Args args = {};
 };
 
-/// The panels that open by themselves, with arguments such as their openers give.
-std::vector<Visit> Visits() {
-    const std::string service = CashTypeName(LanguageCashType());
-    return {
-        {UIID::SettingPanel, kNoPrize},
-        {UIID::RatePanel, kNoPrize},
-        {UIID::TaskPanel, kNoPrize},
-        {UIID::TreasureBoxPanel, kNoPrize},
-        {UIID::FailPanel, kNoPrize, {Action()}},
-        {UIID::PopPaypalRewardPanel, kPrize, {PpRewardType::Merge, "123.45", "11"}},
-        {UIID::PopPaypalRewardPanel, kPrize, {PpRewardType::ContinuousMerge, "123.45"}},
-        {UIID::PopRewardPanel, kPrize, {RewardType::Cash, "123.45"}},
-        {UIID::PopRewardPanel, kNoPrize, {RewardType::Diamond, "39999"}},
-        {UIID::PopRewardPanel, kNoPrize, {RewardType::AnyBall, "1"}},
-        {UIID::PopAdGetRewardPanel, kPrize, {RewardType::Cash, "123.45"}},
-        {UIID::PopAdGetRewardPanel, kNoPrize, {RewardType::Diamond, "2999"}},
-        {UIID::CardsPanel, kPrize},
-        {UIID::TurntablePanel, kPrize},
-        {UIID::PhonePanel, kPrize},
-        {UIID::PhoneRewardTipPanel, kPrize},
-        {UIID::DailyCheckInPanel, kPrize},
-        {UIID::HourPartyPanel, kPrize},
-        {UIID::SkinSelectPanel, kPrize},
-        {UIID::MobDiamondWithdrawPanel, kPrize},
-        {UIID::DiamondWithdrawPanel, kPrize},
-        {UIID::CashWithDrawPanel, kPrize},
-        {UIID::PaypalPanel, kPrize},
-        {UIID::TaskWithDrawPanel, kPrize},
-        // Starts an order, which changes the two pages after it.
-        {UIID::LastStepPanel, kPrize, {"2000", service, true}},
-        {UIID::PaypalPanel, kPrize},
-        {UIID::TaskWithDrawPanel, kPrize},
-        {UIID::LastStepPanel, kPrize, {"2000", service, false}},
-        {UIID::RealNamePanel, kPrize, {"2000", service}},
-        {UIID::GetOrderPanel, kPrize, {"2000", service}},
-        {UIID::TaskDrawTipPanel, kPrize},
-        {UIID::TaskDrawTurntablePanel, kPrize},
-        {UIID::PopTaskDrawPanel, kPrize},
-        {UIID::TaskDrawOrderPanel, kPrize},
-    };
-}
-
 /// Screen pixels to one of the node's own.
 float ScreenScale(const Node& node) {
     constexpr float kSpan = 100;
@@ -103,37 +63,58 @@ void CheckTarget(const Node& node) {
     EXPECT_GE(std::min(size.x, size.y), kSmallestTarget) << node.path();
 }
 
-/// The rows that a layout or a list places under the node stand each in a place of its own, none on another.
-void CheckRowsApart(Node& node) {
-    std::vector<Node*> rows;
-    if (const auto* layout = node.GetComponent<LayoutGroup>(); layout && layout->isActiveAndEnabled()) {
-        for (const auto& child : node.children()) rows.push_back(child.get());
-    }
-    if (const auto* list = node.GetComponent<IUListView>()) {
-        for (int index = 0; Node* cell = list->GetCellRootByIndex(index); ++index) rows.push_back(cell);
-    }
-    std::erase_if(rows, [](Node* row) { return !UITools::IsShown(row) || row->rect().size() == Vec2{}; });
-    for (size_t i = 0; i < rows.size(); ++i) {
-        for (size_t j = i + 1; j < rows.size(); ++j) {
-            EXPECT_GT((ScreenCenter(*rows[i]) - ScreenCenter(*rows[j])).length(), 1)
-                << rows[i]->path() << " stands on " << rows[j]->path();
-        }
-    }
+/// Where the node's rectangle lies on the screen.
+Rect ScreenRectOf(const Node& node) {
+    const Vec2 a = LocalToScreen(node, node.rect().min()), b = LocalToScreen(node, node.rect().max());
+    return Rect::FromCorners({std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)});
 }
 
-/// Checks all that shows under the node, and tells whether the play-money line is part of it.
-bool CheckLayout(Node& root) {
+/// A shown layout or list places rows under the node, each in a place of its own: no two overlap by a pixel or more
+/// either way. Tells how many rows it placed.
+int CheckRowsApart(Node& node) {
+    std::vector<Node*> rows;
+    const auto* layout = node.GetComponent<LayoutGroup>();
+    const bool isLayout = layout && layout->isActiveAndEnabled();
+    if (isLayout) {
+        for (const auto& child : node.children()) rows.push_back(child.get());
+    }
+    const auto* list = node.GetComponent<IUListView>();
+    if (list) {
+        for (int index = 0; Node* cell = list->GetCellRootByIndex(index); ++index) rows.push_back(cell);
+    }
+    if (!isLayout && !list) return 0;
+    std::erase_if(rows, [](Node* row) { return !UITools::IsShown(row) || row->rect().size() == Vec2{}; });
+    EXPECT_FALSE(rows.empty()) << node.path() << " shows no rows";
+    for (size_t i = 0; i < rows.size(); ++i) {
+        for (size_t j = i + 1; j < rows.size(); ++j) {
+            const Rect overlap = ScreenRectOf(*rows[i]).Intersection(ScreenRectOf(*rows[j]));
+            EXPECT_TRUE(overlap.width < 1 || overlap.height < 1) << rows[i]->path() << " overlaps " << rows[j]->path()
+                                                                 << " by " << overlap.width << " x " << overlap.height;
+        }
+    }
+    return static_cast<int>(rows.size());
+}
+
+/// What a check of a layout saw.
+struct Seen {
     bool saysPlayMoney = false;
+    int rows = 0;
+};
+
+/// Checks all that shows under the node.
+Seen CheckLayout(Node& root) {
+    Seen seen;
+    bool& saysPlayMoney = seen.saysPlayMoney;
     root.ForEachNode([&](Node& node) {
         if (!UITools::IsShown(&node)) return;
-        CheckRowsApart(node);
+        seen.rows += CheckRowsApart(node);
         if (const auto* text = node.GetComponent<Text>(); text && text->enabled() && !text->text().empty()) {
             CheckText(*text);
             saysPlayMoney |= text->text() == TDLanguageTable::Get("PlayMoney");
         }
         if (node.GetComponent<Selectable>()) CheckTarget(node);
     });
-    return saysPlayMoney;
+    return seen;
 }
 
 void CheckScene() {
@@ -148,9 +129,10 @@ protected:
     void Check(UIKey id, Offers offers) {
         const Ref panel = UIMgr::S()->FindPanel(id);
         ASSERT_TRUE(panel) << "panel " << id.value << " is not open";
-        const bool saysPlayMoney = CheckLayout(panel->node());
-        EXPECT_TRUE(saysPlayMoney || offers == kNoPrize) << panel->node().name() << " lacks the play-money line";
+        const Seen seen = CheckLayout(panel->node());
+        EXPECT_TRUE(seen.saysPlayMoney || offers == kNoPrize) << panel->node().name() << " lacks the play-money line";
         m_Checked.insert(id.value);
+        m_Rows[panel->node().name()] += seen.rows;
     }
 
     void CheckVisit(const Visit& visit) {
@@ -180,6 +162,8 @@ protected:
     }
 
     std::set<int> m_Checked;
+    /// The rows that layouts and lists placed, by panel.
+    std::map<std::string, int> m_Rows;
 };
 
 TEST_P(ScreensTest, EveryPanelIsLegibleAndEasyToTap) {
@@ -190,13 +174,24 @@ TEST_P(ScreensTest, EveryPanelIsLegibleAndEasyToTap) {
     Do("until GamingPanel\n wait 2");
     Check(UIID::GamingPanel, kNoPrize);
 
-    for (const Visit& visit : Visits()) CheckVisit(visit);
+    for (const Testing::GamePopup& popup : Testing::GamePopups()) {
+        CheckVisit({popup.id, popup.offersPrize ? kPrize : kNoPrize, popup.args});
+    }
+    // An order started changes the cash-out pages.
+    CheckVisit({UIID::LastStepPanel, kPrize, {"2000", CashTypeName(LanguageCashType()), true}});
+    CheckVisit({UIID::PaypalPanel, kPrize});
+    CheckVisit({UIID::TaskWithDrawPanel, kPrize});
     CheckWalletPage();
     CheckGuide();
 
     for (int id = 0; !EnumName(static_cast<UIID>(id)).empty(); ++id) {
         EXPECT_TRUE(m_Checked.contains(id) || !UIDataTable::Get(id))
             << EnumName(static_cast<UIID>(id)) << " is registered: add it to this test";
+    }
+    // The lists were seen, each with rows enough to stand apart.
+    for (const char* panel : {"TaskPanel", "DailyCheckInPanel", "SkinSelectPanel", "MobDiamondWithdrawPanel",
+                              "TaskWithDrawPanel", "TaskDrawOrderPanel"}) {
+        EXPECT_GE(m_Rows[panel], 2) << panel;
     }
 }
 

@@ -186,7 +186,8 @@ TEST_P(CashOutScreensTest, TheSkinShopPricesEachSkinAgainstTheDiamonds) {
     std::vector<double> fills;
     for (const ShownNode& node : Tree("MobDiamondWithdrawPanel")) {
         if (node.path.ends_with("MobSkinItem/Icon")) icons.push_back(node.sprite.value_or(""));
-        if (node.path.ends_with("MobSkinItem/Price/Fill")) fills.push_back(node.fill);
+        // A node that is no bar reads as none, which matches no fill.
+        if (node.path.ends_with("MobSkinItem/Price/Fill")) fills.push_back(node.fill.value_or(-1));
     }
     EXPECT_THAT(icons, ElementsAre("skin_5_1", "skin_5_2", "skin_5_3", "skin_5_4", "skin_5_5", "skin_5_6"));
     const auto near = [](double fill) { return testing::DoubleNear(fill, 0.0015); };

@@ -114,6 +114,8 @@ TEST_P(FeatureLanguageTest, TheCheckInShowsTheCurrentItem) {
                                       {item + "2/Bar/Label", "4/5"},
                                       Shown(item + "2/Bar/Fill").WithFill(0.8),
                                       {item + "2/Redeem/Label", "$ 100", "R$ 100"},
+                                      // Not yet to be redeemed: grey, with no tint over it.
+                                      Shown(item + "2/Redeem").WithSprite("button_grey").WithColor(""),
                                       Shown(item + "2/Badge"),
                                       Shown(item + "2/Effect"),
                                       Shown(item + "3/Lock"),
@@ -172,6 +174,7 @@ TEST_F(FeaturePanelsTest, AnEarnedCheckInItemRedeemsItsAmount) {
                                       {item + "/Bar/Label", "8/7"},
                                       Shown(item + "/Bar/Fill").WithFill(1),
                                       {item + "/Redeem/Label", "Redeem"},
+                                      Shown(item + "/Redeem").WithSprite("button_green").WithColor(""),
                                       Hidden("Frame/Content/Items/Item1"),
                                       Hidden("Frame/Content/Items/Item2"),
                                       Hidden(item + "/Lock")});

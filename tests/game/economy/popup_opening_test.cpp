@@ -3,13 +3,16 @@
 #include <fmt/core.h>
 
 #include "engine/animation/animator.h"
+#include "engine/render/screen.h"
 #include "engine/scene/node.h"
 #include "engine/ui/canvas_group.h"
-#include "game/economy/cash_out/cash_type.h"
+#include "engine/ui/pointer_router.h"
+#include "engine/ui/screen_space.h"
 #include "game/economy/common/popup_anim_base_panel.h"
 #include "game/economy/rewards/reward_mgr.h"
 #include "game/uiid.h"
-#include "support/game/game_test.h"
+#include "support/game/game_popups.h"
+#include "support/game/panel_lines.h"
 #include "ui/panels/ui_mgr.h"
 #include "ui/tools/ui_probe.h"
 
@@ -21,7 +24,7 @@ struct Look {
     float scale, alpha;
 };
 
-class PopupOpeningTest : public Testing::GameTest {
+class PopupOpeningTest : public Testing::PanelLinesTest {
 protected:
     static PopupAnimBasePanel* Panel(UIID popup) { return UIMgr::S()->FindPanel<PopupAnimBasePanel>(popup); }
 
@@ -57,31 +60,11 @@ protected:
         if (UIMgr::S()->HasPanelActiveInScene(UIID::MyGuidePanel)) UIMgr::S()->ClosePanelAsUIID(UIID::MyGuidePanel);
     }
 
-    /// The popups of the animated popup base, each with what it opens with.
-    static std::vector<std::pair<UIID, Args>> SpringingPopups() {
-        const std::string service = CashTypeName(LanguageCashType());
-        return {
-            {UIID::PopPaypalRewardPanel, {PpRewardType::Random, "24.6"}},
-            {UIID::PopRewardPanel, {RewardType::Diamond, "2345"}},
-            {UIID::PopAdGetRewardPanel, {RewardType::Diamond, "2345"}},
-            {UIID::CardsPanel, {}},
-            {UIID::TurntablePanel, {}},
-            {UIID::TreasureBoxPanel, {}},
-            {UIID::PhoneRewardTipPanel, {}},
-            {UIID::TaskPanel, {}},
-            {UIID::DailyCheckInPanel, {}},
-            {UIID::HourPartyPanel, {}},
-            {UIID::SettingPanel, {}},
-            {UIID::RatePanel, {}},
-            {UIID::SkinSelectPanel, {}},
-            {UIID::RealNamePanel, {"2000", service}},
-            {UIID::GetOrderPanel, {"2000", service}},
-            {UIID::LastStepPanel, {"2000", service, false}},
-            {UIID::TaskDrawTipPanel, {}},
-            {UIID::TaskDrawTurntablePanel, {}},
-            {UIID::PopTaskDrawPanel, {}},
-            {UIID::TaskDrawOrderPanel, {}},
-        };
+    /// The popups of the animated popup base, each once, with what it opens with.
+    static std::vector<Testing::GamePopup> SpringingPopups() {
+        std::vector<Testing::GamePopup> popups = Testing::GamePopups();
+        std::erase_if(popups, [](const Testing::GamePopup& popup) { return !popup.springs; });
+        return popups;
     }
 };
 
@@ -118,35 +101,42 @@ TEST_F(PopupOpeningTest, EachRewardPopupSpringsOpenAndShrinksAwayBeforeItCloses)
         }
 }
 
-// Every popup dims the screen behind it: the mask comes right under the popup, the HUD takes no touch while it is
-// open, and the mask goes with the popup.
+// Every popup dims the screen behind it: the mask comes right under the popup, takes the touches beside the popup's
+// frame, and goes with the popup. A page covers the whole screen, so there the mask only lies under it.
 TEST_F(PopupOpeningTest, EachPopupOpensOverADimMaskThatTakesTheTouchesBelowIt) {
     Boot(R"({"passDay": 0, "AbRewardType": 0, "PaypalCount": "100"})");
-    std::vector<std::pair<UIID, Args>> popups = SpringingPopups();
-    for (UIID panel : {UIID::DiamondWithdrawPanel, UIID::MobDiamondWithdrawPanel, UIID::PaypalPanel}) {
-        popups.emplace_back(panel, Args{});
-    }
-    for (const auto& [popup, args] : popups) {
+    std::vector<Testing::GamePopup> popups = Testing::GamePopups();
+    std::erase_if(popups, [](const Testing::GamePopup& popup) { return !popup.dims; });
+    // Left of every frame, halfway up the screen, where the arena would take the touch.
+    const Vec2 beside{20, Screen::rect().center().y};
+    ASSERT_FALSE(PointerRouter::TopHit(beside)) << "the bare arena takes the touch";
+    for (const Testing::GamePopup& entry : popups) {
+        const UIID popup = entry.id;
+        const Args& args = entry.args;
         const std::string name(EnumName(popup));
         SCOPED_TRACE(name);
         UIMgr::S()->OpenPanel(popup, args);
         Do("until " + name);
-        // A guide may come over the popup; the mask stays right under the popup.
-        std::vector<std::string> panels;
-        const Platform::Json state = Do("state");
-        for (const Platform::Json& panel : state["panels"].AsArray()) panels.push_back(panel.AsString());
-        const auto at = std::ranges::find(panels, name);
-        ASSERT_NE(at, panels.end());
-        ASSERT_NE(at, panels.begin());
-        EXPECT_EQ(at[-1], "MaskPanel");
-        if (at + 1 == panels.end()) {
-            const auto refused = UIProbe::WhyUntappable(Target(UIID::GamingPanel, "m_SettingBtn"));
-            EXPECT_TRUE(refused.has_value()) << "the HUD takes a touch under the popup";
+        // A guide that came over the popup would take every touch itself.
+        CloseAnyGuide();
+        Do("until-closed MyGuidePanel");
+        ASSERT_EQ(Do("state")["panels"].Dump(), fmt::format(R"(["GamingPanel","MaskPanel","{}"])", name));
+
+        const AbstractPanel& shown = *UIMgr::S()->FindPanel(popup);
+        if (const Node* frame = shown.node().Find("Frame")) {
+            ASSERT_FALSE(ContainsScreenPoint(*frame, beside)) << "the frame covers the point";
+            const Node* hit = PointerRouter::TopHit(beside);
+            ASSERT_TRUE(hit) << "the touch goes through to the arena";
+            EXPECT_TRUE(hit->IsUnder(UIMgr::S()->FindPanel(EngineUI::MaskPanel)->node()))
+                << "the touch lands on " << hit->path();
         }
 
         UIMgr::S()->ClosePanelAsUIID(popup);
+        // The skin shop's first close brings a guide.
         CloseAnyGuide();
         Do("until-closed " + name + "\n wait 0.5\n expect /panels lacks \"MaskPanel\"");
+        const Node* left = PointerRouter::TopHit(beside);
+        EXPECT_FALSE(left) << left->path() << " is left over the arena";
     }
 }
 
@@ -154,7 +144,9 @@ TEST_F(PopupOpeningTest, EachPopupOpensOverADimMaskThatTakesTheTouchesBelowIt) {
 // taking touches.
 TEST_F(PopupOpeningTest, EachPopupOpensAgainAfterItsCloseClip) {
     Boot(R"({"passDay": 0, "AbRewardType": 0, "PaypalCount": "100"})");
-    for (const auto& [popup, args] : SpringingPopups()) {
+    for (const Testing::GamePopup& entry : SpringingPopups()) {
+        const UIID popup = entry.id;
+        const Args& args = entry.args;
         const std::string name(EnumName(popup));
         SCOPED_TRACE(name);
         UIMgr::S()->OpenPanel(popup, args);
@@ -193,6 +185,39 @@ TEST_F(PopupOpeningTest, EachPopupOpensAgainAfterItsCloseClip) {
         }
         RunSeconds(3);
         ASSERT_EQ(Do("state")["panels"].Dump(), R"(["GamingPanel"])");
+    }
+}
+
+// The pages that show by their style, faded or sprung, come in over 0.3 s, and whatever is drawn on them follows:
+// their play-money line is partway a twentieth of a second in, and whole at the end.
+TEST_F(PopupOpeningTest, EachStyledPageComesInWhole) {
+    Boot(R"({"passDay": 0, "AbRewardType": 0, "PaypalCount": "100"})");
+    const std::pair<UIID, std::string> pages[] = {
+        {UIID::PaypalPanel, "Bg/PlayMoney/Label"},
+        {UIID::TaskWithDrawPanel, "Bg/PlayMoney/Label"},
+        {UIID::MobDiamondWithdrawPanel, "Bg/PlayMoney/Label"},
+        {UIID::PhonePanel, "Bg/PlayMoney/Label"},
+        {UIID::DiamondWithdrawPanel, "Frame/PlayMoney"},
+    };
+    for (const auto& [page, line] : pages) {
+        const std::string name(EnumName(page));
+        SCOPED_TRACE(name);
+        const auto alpha = [&] {
+            const auto nodes = OnShow(name);
+            const auto found = nodes.find(line);
+            return found == nodes.end() ? -1 : found->second.alpha.value_or(-1);
+        };
+        UIMgr::S()->OpenPanel(page);
+        RunFrames(3);
+        EXPECT_GT(alpha(), 0.05) << "coming in";
+        EXPECT_LT(alpha(), 0.95) << "coming in";
+        RunSeconds(0.3);
+        ExpectLines(name, {Shown(line).WithAlpha(1)});
+
+        Do("tap " + name + " m_BtnClose");
+        Do("until-closed " + name + " 1");
+        CloseAnyGuide();
+        RunSeconds(1);
     }
 }
 

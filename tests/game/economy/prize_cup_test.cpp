@@ -1,6 +1,8 @@
+#include <cstdint>
 #include <tuple>
 #include <utility>
 
+#include "core/util/random_helper.h"
 #include "engine/input/input.h"
 #include "engine/scene/node.h"
 #include "engine/ui/screen_space.h"
@@ -93,21 +95,41 @@ TEST_F(PrizeCupTest, AMatchIsPlayedInThePanelAndPaysOnce) {
     EXPECT_EQ(Text("Own/Cups"), "0");
 }
 
+// A tie loses: the player stands after the rivals with as many cups. Out of the first three, the player is told one
+// of the four consolation lines, as drawn; the last comes twice.
 TEST_F(PrizeCupTest, OnlyTheFirstThreeWinAndThePlayerLosesATie) {
-    for (const auto& [rivals, diamonds] : {std::pair{1, 80000}, {2, 80000}, {3, 0}}) {
+    struct Case {
+        int rivals, diamonds;
+        /// The draw among the consolation lines, and the one told; none where the player wins.
+        int draw = 0;
+        const char* consolation = nullptr;
+    };
+    for (const auto& [rivals, diamonds, draw, consolation] :
+         {Case{1, 80000}, Case{2, 80000}, Case{3, 0, 0, "There is more to come！"},
+          Case{3, 0, 1, "Be brave no matter what your life is like to you."},
+          Case{3, 0, 2, "Hope you always come among the best."},
+          Case{3, 0, 3, "Hope you always come among the best."}}) {
+        SCOPED_TRACE(testing::Message() << rivals << " rivals, draw " << draw);
         data().DiamondCount = 0;
         cup().StartNewPrizeCupMatch();
         for (int i = 0; i < rivals; ++i) data().AlocateRobotData(0, 50, 100 + i);
         data().AddPrizeCupCount(50);
         EXPECT_EQ(data().ResortUsersRankNoChange(), rivals);
         LetTheMatchEnd();
+        // The toasts of the case before are gone.
+        Do("wait 3");
+        for (std::int32_t seed = 1;; ++seed) {
+            RandomHelper::seed = seed;
+            if (RandomHelper::Range(0, 4) == draw) {
+                RandomHelper::seed = seed;
+                break;
+            }
+        }
         cup().GetPrizeCupReward();
         EXPECT_EQ(data().DiamondCount, diamonds);
-        if (diamonds == 0) {
+        if (consolation) {
             Do("wait 0.2");
-            EXPECT_THAT(Do("state")["toast"].AsString(),
-                        testing::AnyOf("There is more to come！", "Be brave no matter what your life is like to you.",
-                                       "Hope you always come among the best."));
+            EXPECT_EQ(Do("state")["toast"].AsString(), consolation);
         }
     }
 }

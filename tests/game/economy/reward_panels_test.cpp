@@ -320,14 +320,14 @@ TEST_P(RewardPanelsInLanguageTest, ACardTurnsForAVideoAndBringsItsPrizeAMomentAf
     EXPECT_EQ(cardsPlay(), "reorganize");
     ExpectLines("CardsPanel", {Hidden("Frame/Content/Cards/Card2/Face"), Shown("Frame/Content/Cards/Card2/Glow")});
     EXPECT_FALSE(IsTappable("CardsPanel", "Frame/Content/Cards/Card6"));
-    ASSERT_TRUE(RunUntil([&] { return cardsPlay().empty(); }));
+    ASSERT_TRUE(RunUntil([&] { return !cardsPlay(); }));
     for (const char* card : {"Card1", "Card2", "Card6"}) {
         EXPECT_TRUE(IsTappable("CardsPanel", std::string("Frame/Content/Cards/") + card)) << card;
     }
 
     Do("wait 1.5\n tap CardsPanel m_CardItemList.1.m_Btn\n ad finish");
     EXPECT_EQ(cardsPlay(), "Card2");
-    ASSERT_TRUE(RunUntil([&] { return cardsPlay().empty(); }));
+    ASSERT_TRUE(RunUntil([&] { return !cardsPlay(); }));
     // The face has come up with the turn; the prize waits 1.6 s, and until then nothing takes a tap.
     const std::vector<Line> turning{
         Shown("Frame/Content/Cards/Card2/Face"),
@@ -342,13 +342,21 @@ TEST_P(RewardPanelsInLanguageTest, ACardTurnsForAVideoAndBringsItsPrizeAMomentAf
         EXPECT_FALSE(IsTappable("CardsPanel", std::string("Frame/Content/") + node)) << node;
     }
     EXPECT_FALSE(IsTappable("CardsPanel", "Frame/Close"));
+    // The close button looks it.
+    ExpectLines("CardsPanel", {Shown("Frame/Close").WithColor(kDisabledTint).WithAlpha(1)});
 
     RunFrames(4);
     EXPECT_TRUE(UIMgr::S()->FindPanel(UIID::PopRewardPanel));
     ExpectLines("CardsPanel", {Shown("Frame/Content/Cards/Card2/Face"), Hidden("Frame/Content/Cards/Card2/Glow"),
                                Shown("Frame/Content/Cards/Card2/Taken")});
+    // Under the prize popup the cards' frame has faded out whole.
+    RunSeconds(0.3);
+    ExpectLines("CardsPanel",
+                {Shown("Frame/Close").WithAlpha(0), Shown("Frame/Content/Cards/Card1/Back").WithAlpha(0)});
     // Once the prize is taken, the others and the close button take taps again; the turned card never does.
-    Do("tap PopRewardPanel m_OKBtn\n until-closed PopRewardPanel");
+    Do("tap PopRewardPanel m_OKBtn\n until-closed PopRewardPanel\n wait 0.2");
+    ExpectLines("CardsPanel", {Shown("Frame/Close").WithColor("").WithAlpha(1),
+                               Shown("Frame/Content/Cards/Card1/Back").WithAlpha(1)});
     EXPECT_TRUE(IsTappable("CardsPanel", "Frame/Content/Cards/Card1"));
     EXPECT_TRUE(IsTappable("CardsPanel", "Frame/Content/Cards/Card6"));
     EXPECT_TRUE(IsTappable("CardsPanel", "Frame/Close"));

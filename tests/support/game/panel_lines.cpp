@@ -69,18 +69,27 @@ void PanelLinesTest::ExpectLines(std::string_view panel, const std::vector<Line>
         if (sprite) {
             EXPECT_EQ(shown.sprite, sprite) << panel << ": the sprite of " << line.path;
         }
-        // Fill and alpha come to three decimals.
-        if (line.fill) {
-            EXPECT_NEAR(shown.fill, *line.fill, 0.0015) << panel << ": the fill of " << line.path;
-        }
-        if (line.alpha) {
-            EXPECT_NEAR(shown.alpha, *line.alpha, 0.0015) << panel << ": the alpha of " << line.path;
-        }
+        // Fill and alpha come to three decimals. A field asked for must be there: its absence is no default.
+        const auto expectNear = [&](const std::optional<double>& shownValue, const std::optional<double>& wanted,
+                                    std::string_view what) {
+            if (!wanted) return;
+            if (!shownValue) {
+                ADD_FAILURE() << panel << ": " << line.path << " has no " << what;
+                return;
+            }
+            EXPECT_NEAR(*shownValue, *wanted, 0.0015) << panel << ": the " << what << " of " << line.path;
+        };
+        expectNear(shown.fill, line.fill, "fill");
+        expectNear(shown.alpha, line.alpha, "alpha");
+        // "" asks for none.
+        const auto orNone = [](const std::string& value) {
+            return value.empty() ? std::nullopt : std::optional(value);
+        };
         if (line.color) {
-            EXPECT_EQ(shown.color, *line.color) << panel << ": the colour of " << line.path;
+            EXPECT_EQ(shown.color, orNone(*line.color)) << panel << ": the colour of " << line.path;
         }
         if (line.animation) {
-            EXPECT_EQ(shown.animation, *line.animation) << panel << ": the clip of " << line.path;
+            EXPECT_EQ(shown.animation, orNone(*line.animation)) << panel << ": the clip of " << line.path;
         }
     }
 }

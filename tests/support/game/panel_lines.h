@@ -19,18 +19,18 @@ namespace Testing {
 /// it is drawn (sprite, fill, colour, alpha, the clip that it plays).
 class PanelLinesTest : public GameTest {
 protected:
-    /// A node on show. `text` is none where the node has no text on show, `sprite` where it has no image. An image
-    /// that is no bar reads as whole, and one without a colour of its own as white.
+    /// A node on show. Each field is none where the tree leaves it out: `text` where the node has no text on show,
+    /// `sprite` where it has no image, `fill` where the image is no bar, `color` where the image is plain white or
+    /// the node draws nothing, `alpha` where it draws nothing, `animation` where nothing plays.
     struct ShownNode {
         std::string path;
         std::optional<std::string> text;
         bool isTappable = false;
         std::optional<std::string> sprite;
-        double fill = 1;
-        std::string color = "#ffffffff";
-        double alpha = 1;
-        /// Empty when nothing plays.
-        std::string animation;
+        std::optional<double> fill;
+        std::optional<std::string> color;
+        std::optional<double> alpha;
+        std::optional<std::string> animation;
         /// The centre on the screen, in logical pixels from the bottom left.
         double x = 0;
         double y = 0;
@@ -38,7 +38,8 @@ protected:
 
     /// A line of a panel's table: the node at `path` is on show with the text `en`, or `pt` where the game runs in
     /// Portuguese and that differs. A line without text only asks that the node be on show; `Hidden` that it be not.
-    /// The `With` methods add what the node must look like, each checked only where it is given.
+    /// The `With` methods add what the node must look like, each checked only where it is given, and then the node
+    /// must have it: `WithFill` on a node that is no bar fails, as does `WithColor` on a plain white image.
     struct Line {
         std::string path;
         std::optional<std::string> en;
@@ -59,10 +60,10 @@ protected:
             return line;
         }
         Line WithFill(double amount) const { return With(&Line::fill, amount); }
-        /// As "#rrggbbaa".
+        /// As "#rrggbbaa", as drawn; "" for none: a plain white image, not tinted.
         Line WithColor(std::string color) const { return With(&Line::color, std::move(color)); }
         Line WithAlpha(double alpha) const { return With(&Line::alpha, alpha); }
-        /// "" for none.
+        /// "" for none: then nothing may play.
         Line Playing(std::string clip) const { return With(&Line::animation, std::move(clip)); }
 
     private:
@@ -73,6 +74,9 @@ protected:
             return line;
         }
     };
+
+    /// How a control of a plain white image looks while it takes no tap: a cool grey.
+    static constexpr char kDisabledTint[] = "#a8a8b8ff";
 
     static Line Shown(std::string path) { return {.path = std::move(path)}; }
     static Line Hidden(std::string path) { return {.path = std::move(path), .isShown = false}; }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 #include <fmt/core.h>
 
@@ -82,6 +84,11 @@ std::string CommandLine::ReadText(const std::string& path) {
     std::optional<std::string> text;
     try {
         text = Platform::ReadFile(path, kLargestFile);
+    } catch (const std::filesystem::filesystem_error& error) {
+        // Its own words name the call that failed, which tells the user nothing.
+        const bool isTooLong = error.code() == std::errc::filename_too_long;
+        throw UsageError(
+            fmt::format("{}: {}", path, isTooLong ? "a name too long for the file system" : error.code().message()));
     } catch (const std::exception& error) {
         throw UsageError(error.what());
     }
@@ -97,7 +104,8 @@ Platform::Json CommandLine::ReadJsonObject(const std::string& path) {
     try {
         return Platform::Json::Parse(ReadText(path)).AsObject();
     } catch (const Platform::JsonError& error) {
-        throw UsageError(path + ": " + error.what());
+        // What the parser last read may hold control characters of the file.
+        throw UsageError(Platform::EscapeControls(path + ": " + error.what()));
     }
 }
 

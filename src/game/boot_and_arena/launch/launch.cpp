@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "core/base/log.h"
+#include "core/files/file_mgr.h"
 #include "engine/assets/settings.h"
 #include "engine/assets/stored_asset_table.h"
 #include "engine/scene/template.h"
@@ -21,6 +22,7 @@
 #include "sdk/local/rewards/rewards_server.h"
 #include "services/config/sdk_config.h"
 #include "services/messaging/mail_config.h"
+#include "ui/panels/ui_root.h"
 
 namespace Tallowin::Game {
 namespace {
@@ -41,11 +43,6 @@ void CheckPatch(const Platform::Json& patch, std::string_view name) {
     }
 }
 
-template <class Kind>
-bool IsShipped(const std::string& name) {
-    return std::dynamic_pointer_cast<Kind>(Assets::Find(name)) != nullptr;
-}
-
 /// A project path that names what the package lacks. The key tells which patch gave it.
 struct ProjectPathError : std::runtime_error {
     ProjectPathError(std::string_view key, const std::string& missing)
@@ -54,12 +51,11 @@ struct ProjectPathError : std::runtime_error {
     std::string key;
 };
 
-/// The asset tables that the game will read, as it finds them: every entry whose name ends in `fileName`.
+/// The asset tables that the game will read, as it finds them: every entry named `fileName`, in any folder.
 std::vector<StoredAssetTable> ShippedTables(const Platform::ZipArchive& package, std::string_view fileName) {
     std::vector<StoredAssetTable> tables;
-    if (fileName.empty()) return tables;
     for (const std::string& entry : package.names()) {
-        if (!entry.ends_with(fileName)) continue;
+        if (!FileMgr::IsNamed(entry, fileName)) continue;
         try {
             std::optional<StoredAssetTable> table = StoredAssetTable::From(Platform::Nrbf::Read(*package.Read(entry)));
             if (table) tables.push_back(std::move(*table));
@@ -77,12 +73,26 @@ void CheckProjectPaths() {
     ProjectPathConfig::Reset();
     if (!ProjectPathConfig::S()) return;
     const std::string appConfig = ProjectPathConfig::appConfigPath();
-    if (!IsShipped<Settings>(appConfig)) {
+    const auto appSettings = std::dynamic_pointer_cast<Settings>(Assets::Find(appConfig));
+    if (!appSettings) {
         throw ProjectPathError("appConfigPath", fmt::format("no settings asset \"{}\" in the package", appConfig));
     }
+    try {
+        // Another settings asset has keys of its own, which the application's settings lack.
+        const Platform::JsonFields::Strict strict;
+        Platform::FromJson<AppConfig>(appSettings->values());
+    } catch (const Platform::JsonError& error) {
+        throw ProjectPathError(
+            "appConfigPath",
+            fmt::format("the settings asset \"{}\" holds no application settings: {}", appConfig, error.what()));
+    }
     const std::string uiRoot = ProjectPathConfig::uiRootPath();
-    if (!IsShipped<Template>(uiRoot)) {
+    const auto uiTemplate = std::dynamic_pointer_cast<Template>(Assets::Find(uiRoot));
+    if (!uiTemplate) {
         throw ProjectPathError("uiRootPath", fmt::format("no scene template \"{}\" in the package", uiRoot));
+    }
+    if (!uiTemplate->root().GetComponent<UIRoot>()) {
+        throw ProjectPathError("uiRootPath", fmt::format("the scene template \"{}\" has no UIRoot", uiRoot));
     }
 
     const std::shared_ptr<const Platform::ZipArchive> package = Platform::Package::Open();
@@ -117,6 +127,12 @@ std::string SourceOf(const SettingsFile& patch) {
     return patch.path.empty() ? "bad settings" : patch.path;
 }
 
+/// The words for the user, about what a file of theirs said. Keys and values from the file are quoted in them, and the
+/// terminal must show, not obey, the control characters that they hold.
+UsageError SettingsError(std::string_view source, std::string_view what) {
+    return UsageError(Platform::EscapeControls(fmt::format("{}: {}", source, what)));
+}
+
 /// Reads the settings now, so that a mistake in them stops the start rather than one step of it. Every settings
 /// asset is checked against its reader here, in each patch by itself so that an error names its file; settings.play
 /// and the program tests patch each one.
@@ -135,7 +151,7 @@ void ApplySettings(const Options& options) {
             CheckPatch<MailConfig>(patch, "MailConfig");
             CheckPatch<ProjectPathConfig>(patch, "ProjectConfig");
         } catch (const std::exception& error) {
-            throw UsageError(fmt::format("{}: {}", SourceOf(file), error.what()));
+            throw SettingsError(SourceOf(file), error.what());
         }
         laid.push_back(patch);
     }
@@ -152,13 +168,11 @@ void ApplySettings(const Options& options) {
             return paths && paths->Find(error.key);
         };
         const auto giver = std::ranges::find_if(patches.rbegin(), patches.rend(), gives);
-        throw UsageError(
-            fmt::format("{}: {}", giver == patches.rend() ? "the shipped settings" : SourceOf(*giver), error.what()));
+        throw SettingsError(giver == patches.rend() ? "the shipped settings" : SourceOf(*giver), error.what());
     } catch (const std::exception& error) {
         std::vector<std::string> sources;
         for (const SettingsFile& file : options.settingsFiles) sources.push_back(file.path);
-        throw UsageError(
-            fmt::format("{}: {}", sources.empty() ? "bad settings" : Platform::Join(sources, ", "), error.what()));
+        throw SettingsError(sources.empty() ? "bad settings" : Platform::Join(sources, ", "), error.what());
     }
 }
 
