@@ -174,6 +174,15 @@ class CommandLine(ProgramTest):
         self.assert_refused(self.run_program("tallowin", "--settings", missing, "--settings", quiet), 2,
                             f"{missing}: {refused}")
 
+    def test_a_bad_path_is_named_by_its_own_file_beside_files_that_leave_the_paths_alone(self):
+        missing = self.write("missing.json", '{"ProjectConfig": {"uiRootPath": "Resources/UI/Nope"}}')
+        organic = self.write("organic.json", '{"LocalServices": {"install": "organic"}}')
+        refused = 'ProjectConfig: /uiRootPath: no scene template "Resources/UI/Nope" in the package'
+        for order in [(missing, organic), (organic, missing), (organic, missing, organic)]:
+            with self.subTest(order=[path.name for path in order]):
+                arguments = [part for path in order for part in ("--settings", path)]
+                self.assert_refused(self.run_program("tallowin", *arguments), 2, f"{missing}: {refused}")
+
     def test_an_option_and_its_value_may_be_joined_by_an_equals_sign(self):
         save = self.write("save.json", '{"DiamondCount": 345}')
         settings = self.write("organic.json", '{"LocalServices": {"install": "organic"}}')

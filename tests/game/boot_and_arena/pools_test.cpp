@@ -1,3 +1,5 @@
+#include <set>
+
 #include "game/boot_and_arena/pools/autumn_pool_mgr.h"
 #include "game/boot_and_arena/pools/my_pool.h"
 #include "game/boot_and_arena/spare/game_pool_mgr.h"
@@ -51,6 +53,18 @@ TEST_F(PoolsTest, DelayedReturnsAndTakingBackTheOldest) {
     EXPECT_TRUE(oldest->activeSelf());
     pool.DespawnAll();
     EXPECT_EQ(pool.Despawned(), 2);
+}
+
+TEST_F(PoolsTest, APoolWithoutAPositiveCapacityHasNoLimit) {
+    for (const int capacity : {0, -1}) {
+        SCOPED_TRACE(capacity);
+        auto& pool = Node::Create("Pool").AddComponent<MyPool>();
+        pool.InitPool(&Node::Create("Chip"), 1, capacity);
+        std::set<Node*> handedOut;
+        for (int i = 0; i < 3; ++i) handedOut.insert(pool.Spawn());
+        EXPECT_FALSE(handedOut.contains(nullptr));
+        EXPECT_EQ(handedOut.size(), 3u);
+    }
 }
 
 TEST_F(PoolsTest, GamePoolMgrAddsAPoolAtTheFirstRequest) {

@@ -67,7 +67,8 @@ TEST_F(SpritesTest, ARendererIsFilledByNameAndHoldsOnlyItsLatestSprite) {
 
 TEST_F(SpritesTest, HeldShadersAreFoundByName) {
     AddBundle("shaders", {{"GlowShader.data.json", R"({"class": "Shader", "blend": "Additive"})"},
-                          {"OddShader.data.json", R"({"class": "Shader", "blend": "Multiply"})"}});
+                          {"OddShader.data.json", R"({"class": "Shader", "blend": "Multiply"})"},
+                          {"PlainShader.data.json", R"({"class": "Shader", "blend": "Alpha"})"}});
     ExpectError("Not Find Shader:GlowShader");
     EXPECT_FALSE(ShaderFinder::FindShaderByFileName("GlowShader"));
 
@@ -77,6 +78,11 @@ TEST_F(SpritesTest, HeldShadersAreFoundByName) {
     EXPECT_TRUE(ShaderFinder::FindShader("GlowShader")->isAdditive());
     ExpectError("Shader Not Support:OddShader");
     EXPECT_TRUE(ShaderFinder::FindShaderByFileName("OddShader"));
+    ResHolder::S()->LoadAllShader(std::vector<std::string>{"PlainShader"});
+    RunFrames(3);
+    // Both blends that the renderer knows are found without a word.
+    EXPECT_TRUE(ShaderFinder::FindShaderByFileName("GlowShader"));
+    EXPECT_TRUE(ShaderFinder::FindShaderByFileName("PlainShader"));
 }
 
 TEST_F(SpritesTest, ARendererLoadsItsSpriteAtOnceUnlessItsTemplateAsksToWait) {

@@ -109,6 +109,16 @@ TEST_F(AnalyticsCatalogueTest, NetworksAreRenumbered) {
     }
 }
 
+TEST_F(AnalyticsCatalogueTest, EveryNetworkOfTheEmbedNumberingHasItsOwnNumber) {
+    // By the embed SDK's index: the index of the same network in the analytics list, 37 ("unknown") for one that
+    // the list lacks.
+    constexpr int kOwn[] = {37, 9,  2,  4,  10, 3,  8,  0,  6,  37, 7,  17, 11, 37, 31, 32, 26, 12, 19, 20,
+                            33, 34, 35, 24, 30, 25, 28, 29, 27, 36, 38, 39, 40, 37, 37, 37, 37, 37, 37, 37};
+    for (int embed = 0; embed < std::ssize(kOwn); ++embed) {
+        EXPECT_EQ(DataAnalysisDefine::GetPlatformIndexByZasdkIndex(embed), kOwn[embed]) << embed;
+    }
+}
+
 TEST_F(AnalyticsCatalogueTest, TheFirstRatioOfALanguageWins) {
     for (const auto& [locale, ratio] : {std::pair{"en_US", 1.f}, {"es_ES", 0.6f}, {"pt_BR", 0.36f}, {"zh_CN", 0.1f}}) {
         setenv("LC_ALL", locale, 1);

@@ -91,6 +91,8 @@ public:
                 {Trusted, R"({"mailPWD": "wrong sesame"})", "", "Mail Error: Login denied", true},
                 {Trusted, "{}", "/no/such/file", "Mail Error: The attachment"},
                 {Trusted, R"({"mailReceiver": " "})", "", "MailConfig info missing."},
+                {Trusted, R"({"mailSender": " "})", "", "MailConfig info missing."},
+                {Trusted, R"({"mailPWD": ""})", "", "MailConfig info missing."},
                 {Trusted, R"({"mailReceiver": "a@example.org\r\nDATA"})", "", "not a mail address"},
                 {Trusted, R"({"mailClient": 1})", "", "Mail Error: The SMTP host"}};
     }

@@ -103,6 +103,18 @@ TEST_F(SocialNetworkTest, ScoresAreRankedAndOnlyEverRaised) {
     EXPECT_TRUE(m_Network.isFriendsDataNeedRefresh());
 }
 
+TEST_F(SocialNetworkTest, NothingNeedsRefreshingWhileLoggedOutHoweverOldItIs) {
+    LogIn();
+    m_Network.RefreshRankScore(30);
+    m_Network.RefreshFriends();
+    RunFrames();
+    m_Clock.Advance(1300);
+    ASSERT_TRUE(m_Network.isRankDataNeedRefresh() && m_Network.isFriendsDataNeedRefresh());
+    m_Network.LogOutSocialPlatform();
+    EXPECT_FALSE(m_Network.isRankDataNeedRefresh());
+    EXPECT_FALSE(m_Network.isFriendsDataNeedRefresh());
+}
+
 TEST_F(SocialNetworkTest, EachQueryAndShareReachesTheNetworkWithItsPathAndFields) {
     using Testing::Recorded;
     StartServices();
