@@ -16,20 +16,27 @@ struct DayMark {
     /// The day that the last start counted, as the preferences keep it; empty for none.
     const char* startDate;
     int hasRate;
+    /// What the preferences keep after the start.
+    const char* kept = "03/01/2026";
 };
 
 class DailyParamsTest : public Testing::GameTest, public testing::WithParamInterface<DayMark> {};
 
+// The clock stands at 03/01/2026. A day stored far ahead of it was written by a clock set far ahead.
 TEST_P(DailyParamsTest, TheRatingMarkIsClearedByTheFirstStartOfADay) {
     Platform::Preferences::SetInt("HasRate", 1);
     if (*GetParam().startDate) Platform::Preferences::SetString("Gameplay_StartDate", GetParam().startDate);
+    if (std::string_view(GetParam().name) == "FarAhead") ExpectWarning("03/01/2031 that the preferences hold");
     Boot();
     EXPECT_EQ(Platform::Preferences::GetInt("HasRate"), GetParam().hasRate);
+    EXPECT_EQ(Platform::Preferences::GetString("Gameplay_StartDate"), GetParam().kept);
 }
 
 INSTANTIATE_TEST_SUITE_P(, DailyParamsTest,
                          testing::Values(DayMark{"FirstStart", "", 0}, DayMark{"NextDay", "02/28/2026", 0},
-                                         DayMark{"SameDay", "03/01/2026", 1}),
+                                         DayMark{"SameDay", "03/01/2026", 1},
+                                         DayMark{"SetBackAMonth", "03/31/2026", 1, "03/31/2026"},
+                                         DayMark{"FarAhead", "03/01/2031", 1}),
                          [](const auto& info) { return info.param.name; });
 
 struct Balance {

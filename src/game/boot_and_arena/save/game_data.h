@@ -207,6 +207,10 @@ private:
     /// Makes `userPrizeCupData` the entry that the list holds, or a new one when there is none at all.
     void RetakePlayerEntry();
     void Repair();
+    /// A first-start date or a day of the last reset that lies more than `kMostDaysBack` after today, or a day
+    /// count beyond the longest history, is dated today with one warning. A clock set back less far is taken as it
+    /// is: no day is new until it has caught up.
+    void RepairDays();
     /// Every stock, count, day, balance and owed reward that a save holds out of range goes back to its first value,
     /// with a warning; the rest of the record is kept.
     void RepairStocks();

@@ -148,10 +148,24 @@ void GameData::Repair() {
         passDay = std::clamp(passDay, -1, kMostDays);
         strFirstStartTime = Clock::Now().AddDays(-std::max(passDay, 0)).ToString(kDatePattern);
     }
+    RepairDays();
     RepairStocks();
     if (std::ssize(phoneList) < Define::DEFAULT_PICTURE_NUM) phoneList.resize(Define::DEFAULT_PICTURE_NUM);
     std::erase(listVirtualUserDatas, nullptr);
     std::erase_if(PhoneTenTiemsList, [](int place) { return place < 0 || place >= Define::DEFAULT_PICTURE_NUM; });
+}
+
+void GameData::RepairDays() {
+    // A clock that was set far ahead for one start would otherwise hold back every new day until it came round.
+    const int today = GetPassDay();
+    const bool isDateDamaged = today < -CustomExtensions::kMostDaysBack || today > kMostDays;
+    const bool isDayDamaged = passDay > std::max(today, 0) + CustomExtensions::kMostDaysBack || passDay > kMostDays;
+    if (!isDateDamaged && !isDayDamaged) return;
+    Log::w("The saved first-start date {0} and day {1} lie after today or too far back, and are dated today",
+           strFirstStartTime, passDay);
+    if (isDateDamaged) strFirstStartTime = Clock::Now().ToString(kDatePattern);
+    // Today counts as the day of the last reset, so the next day is the first new one.
+    passDay = std::min(passDay, std::max(GetPassDay(), 0));
 }
 
 void GameData::RepairStocks() {
