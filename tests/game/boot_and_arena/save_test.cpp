@@ -108,5 +108,47 @@ TEST_F(SavedStocksTest, AStockBelowItsLeastStartsAgainFromItsFirstValueAndTheRes
     EXPECT_EQ(TextOf(UIID::GamingPanel, "m_PaypalTex"), "0.00");
 }
 
+struct BadMember {
+    const char* name;
+    /// Laid in after the good members, over the one of the same key.
+    const char* member;
+    const char* warned;
+    int diamonds = 0;
+};
+
+class BadMemberTest : public SavedStocksTest, public testing::WithParamInterface<BadMember> {};
+
+TEST_P(BadMemberTest, OnlyTheMemberThatCannotBeReadStartsAfreshAndTheFileIsKeptAside) {
+    LayIn(std::string(R"({"passDay": 0, "ScoreCount": 500, "DiamondCount": 40, "maxLevel": 3, "PaypalCount": "12.50",
+        "lstBall": [{"level": 3, "posVec": "0.5000,-3.0000,0.0000", "rotVec": "0.0000,0.0000,0.0000"}],
+        "OrderList": ["03/01/2026 09:00:00"], )") +
+          GetParam().member + "}");
+    ExpectWarning(GetParam().warned);
+    ExpectWarning("is kept as");
+    Boot();
+    const GameData& save = *PlayerInfoMgr::data();
+    EXPECT_EQ(save.DiamondCount, GetParam().diamonds);
+    EXPECT_EQ(save.ScoreCount, 500);
+    EXPECT_EQ(save.maxLevel, 3);
+    EXPECT_EQ(save.PaypalCount, "12.50");
+    ASSERT_EQ(save.lstBall.size(), 1u);
+    EXPECT_EQ(save.lstBall[0].level, 3);
+    EXPECT_EQ(save.OrderList.back(), "03/01/2026 09:00:00");
+
+    PlayerInfoMgr::Save();
+    EXPECT_TRUE(std::filesystem::exists(PlayerInfoMgr::dataFilePath() + ".damaged"));
+    EXPECT_TRUE(std::filesystem::exists(PlayerInfoMgr::dataFilePath()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , BadMemberTest,
+    testing::Values(BadMember{"Fraction", R"("DiamondCount": 2.5)", "/DiamondCount: expected an integer"},
+                    BadMember{"Text", R"("DiamondCount": "100")", "/DiamondCount: expected an integer"},
+                    BadMember{"AboveInt", R"("DiamondCount": 2147483648)", "/DiamondCount: 2147483648 is out of range"},
+                    BadMember{"NotANumber", R"("DiamondCount": "NaN")", "/DiamondCount: expected an integer"},
+                    BadMember{"Order", R"("OrderList": [{}, "03/01/2026 09:00:00"])", "/OrderList/0: expected a string",
+                              40}),
+    [](const auto& info) { return info.param.name; });
+
 }  // namespace
 }  // namespace Tallowin::Game
