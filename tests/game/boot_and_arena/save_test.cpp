@@ -108,6 +108,58 @@ TEST_F(SavedStocksTest, AStockBelowItsLeastStartsAgainFromItsFirstValueAndTheRes
     EXPECT_EQ(TextOf(UIID::GamingPanel, "m_PaypalTex"), "0.00");
 }
 
+TEST_F(SavedStocksTest, TaskLevelsCupCountsGroupsAndBallsOutOfRangeStartAgainAndTheRestIsKept) {
+    LayIn(R"({"passDay": 0, "maxLevel": 12, "AbRewardType": 4, "AbWithDrawType": -2, "HourWithDrawCount": "lots",
+        "lstBall": [{"level": 0, "posVec": "0.5000,-3.0000,0.0000"}, {"level": 4, "posVec": "1.0000,-3.0000,0.0000"},
+                    {"level": 12, "posVec": "1.5000,-3.0000,0.0000"}],
+        "taskData": {"TaskRewardsList": [{"id": 1, "level": -1, "count": 3}, {"id": 2, "level": 5, "count": -5},
+                                         {"id": 3, "level": 1, "count": 2}]},
+        "userPrizeCupData": {"ID": 999, "prizeCupCount": -4, "currentAddVal": 2},
+        "listVirtualUserDatas": [{"ID": 3, "prizeCupCount": 5, "initVal": -1, "maxCupCount": -2}]})");
+    const char* const damaged[] = {"AbRewardType 4",
+                                   "AbWithDrawType -2",
+                                   "HourWithDrawCount \"lots\"",
+                                   "maxLevel 12",
+                                   "ball of level 0",
+                                   "ball of level 12",
+                                   "task 1 level -1",
+                                   "task 2 count -5",
+                                   "userPrizeCupData/prizeCupCount -4",
+                                   "listVirtualUserDatas/0/initVal -1",
+                                   "listVirtualUserDatas/0/maxCupCount -2"};
+    for (const char* field : damaged) ExpectWarning(field);
+    Boot();
+    EXPECT_EQ(m_Log.Count("The saved "), std::ssize(damaged));
+
+    const GameData& save = *PlayerInfoMgr::data();
+    // A group set back to none is drawn anew as the game starts.
+    EXPECT_THAT(save.AbRewardType, testing::AllOf(testing::Ge(-1), testing::Le(3)));
+    EXPECT_THAT(save.AbWithDrawType, testing::AllOf(testing::Ge(-1), testing::Le(1)));
+    EXPECT_FALSE(save.HourWithDrawCount);
+    EXPECT_EQ(save.maxLevel, 1);
+    ASSERT_EQ(save.lstBall.size(), 1u);
+    EXPECT_EQ(save.lstBall[0].level, 4);
+
+    TaskData tasks = save.taskData;
+    EXPECT_EQ(tasks.GetRecorder(1)->level, 0);
+    EXPECT_EQ(tasks.GetRecorder(1)->count, 3);
+    EXPECT_EQ(tasks.GetRecorder(2)->count, 0);
+    EXPECT_TRUE(tasks.GetRecorder(2)->isComplete());
+    EXPECT_EQ(tasks.GetRecorder(2)->level, 5);
+    EXPECT_EQ(tasks.GetRecorder(3)->level, 1);
+    EXPECT_EQ(tasks.GetRecorder(3)->count, 2);
+
+    ASSERT_TRUE(save.userPrizeCupData);
+    EXPECT_EQ(save.userPrizeCupData->prizeCupCount, 0);
+    EXPECT_EQ(save.userPrizeCupData->currentAddVal, 2);
+    const auto virtualEntrant =
+        std::ranges::find(save.listVirtualUserDatas, 3, [](const auto& entrant) { return entrant->ID; });
+    ASSERT_NE(virtualEntrant, save.listVirtualUserDatas.end());
+    EXPECT_EQ((*virtualEntrant)->prizeCupCount, 5);
+    EXPECT_EQ((*virtualEntrant)->initVal, 0);
+    EXPECT_EQ((*virtualEntrant)->maxCupCount, 0);
+}
+
 struct BadMember {
     const char* name;
     /// Laid in after the good members, over the one of the same key.
