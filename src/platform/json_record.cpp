@@ -10,6 +10,7 @@ namespace Platform {
 namespace {
 
 thread_local bool t_IsStrict = false;
+thread_local JsonFields::Salvage* t_Salvage = nullptr;
 
 }  // namespace
 
@@ -17,6 +18,22 @@ JsonFields::Strict::Strict() : m_Before(std::exchange(t_IsStrict, true)) {}
 
 JsonFields::Strict::~Strict() {
     t_IsStrict = m_Before;
+}
+
+JsonFields::Salvage::Salvage() : m_Before(std::exchange(t_Salvage, this)) {}
+
+JsonFields::Salvage::~Salvage() {
+    t_Salvage = m_Before;
+}
+
+JsonFields::Salvage* JsonFields::Salvage::Current() {
+    return t_Salvage;
+}
+
+void JsonFields::NameWithin(std::string_view name, Salvage& salvage, std::size_t from) {
+    for (std::size_t place = from; place < salvage.m_Kept.size(); ++place) {
+        salvage.m_Kept[place].insert(0, fmt::format("/{}", name));
+    }
 }
 
 JsonFields JsonFields::Reading(const Json& object) {

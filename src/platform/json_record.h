@@ -11,6 +11,57 @@ namespace Platform {
 
 class JsonFields;
 
+namespace JsonDetail {
+
+template <class T>
+concept Pointer = requires {
+    typename T::element_type;
+};
+template <class T>
+concept Optional = requires(T value) {
+    value.has_value();
+};
+template <class T>
+concept Map = requires {
+    typename T::mapped_type;
+};
+template <class T>
+concept List = requires(T list) {
+    list.emplace_back();
+};
+
+/// Whether a copy can stand in for the value while it is read. Containers claim a copy even of what cannot be copied.
+template <class T>
+constexpr bool IsCopyable() {
+    if constexpr (Map<T>) {
+        return IsCopyable<typename T::mapped_type>();
+    } else if constexpr (List<T>) {
+        return IsCopyable<typename T::value_type>();
+    } else {
+        return std::is_copy_assignable_v<T>;
+    }
+}
+
+template <class T>
+T ReadScalar(const Json& json) {
+    if constexpr (std::is_enum_v<T>) {
+        return static_cast<T>(ReadScalar<std::underlying_type_t<T>>(json));
+    } else if constexpr (std::same_as<T, bool>) {
+        return json.AsBool();
+    } else if constexpr (std::integral<T>) {
+        if (!std::in_range<T>(json.AsInt64())) throw JsonError(json.Dump() + " is out of range");
+        return static_cast<T>(json.AsInt64());
+    } else if constexpr (std::same_as<T, float>) {
+        return json.AsFloat();
+    } else if constexpr (std::same_as<T, double>) {
+        return json.AsDouble();
+    } else {
+        return json.AsString();
+    }
+}
+
+}  // namespace JsonDetail
+
 /// A record lists its stored members once, for reading and for writing:
 ///
 ///     void MapJson(JsonFields& fields) { fields("level", level)("posVec", posVec); }
@@ -27,7 +78,8 @@ Json ToJson(const T& value);
 
 /// Reads over what `value` holds: a member that is missing or null keeps its value (null empties an optional or a
 /// pointer). A member that the record does not list is passed over, unless a `JsonFields::Strict` lives on this
-/// thread, which refuses it. Throws a `JsonError` that names the member which does not fit.
+/// thread, which refuses it. Throws a `JsonError` that names the member which does not fit, unless a
+/// `JsonFields::Salvage` lives on this thread, which keeps that member and goes on.
 template <class T>
 void FromJson(const Json& json, T& value);
 
@@ -54,6 +106,30 @@ public:
         bool m_Before;
     };
 
+    /// While one lives, reading a record on this thread goes on past a member that does not fit: the member keeps
+    /// the value that it had, and the salvage lists it. A list item or map entry that does not fit takes the value of
+    /// a new one. Of nested members, the innermost that holds the fault is the one kept. For stored records, where
+    /// one bad member must not cost the rest.
+    class Salvage {
+    public:
+        Salvage();
+        ~Salvage();
+        Salvage(const Salvage&) = delete;
+        Salvage& operator=(const Salvage&) = delete;
+
+        /// The one that lives on this thread, if any.
+        static Salvage* Current();
+
+        /// Each member kept, as its pointer and what was wrong: "/lstBall/2/level: expected an integer, found ...".
+        const std::vector<std::string>& kept() const { return m_Kept; }
+
+    private:
+        friend class JsonFields;
+
+        Salvage* m_Before;
+        std::vector<std::string> m_Kept;
+    };
+
     static JsonFields Reading(const Json& object);
     static JsonFields Writing(Json& object);
 
@@ -65,7 +141,11 @@ public:
         if (!isReading()) {
             m_Target->Set(key, ToJson(member));
         } else if (const Json* json = m_Source->Find(key)) {
-            Read(key, *json, member);
+            if (Salvage* salvage = Salvage::Current()) {
+                ReadOrKeep(*salvage, key, *json, member);
+            } else {
+                Read(key, *json, member);
+            }
             if (m_IsStrict) m_Listed.emplace_back(key);
         }
         return *this;
@@ -87,14 +167,35 @@ public:
     /// `FromJson` for a part of a larger value, which errors call `name`.
     template <class T>
     static void Read(std::string_view name, const Json& json, T& value) {
+        Salvage* salvage = Salvage::Current();
+        const std::size_t keptBefore = salvage ? salvage->m_Kept.size() : 0;
         try {
             FromJson(json, value);
         } catch (const JsonError& error) {
             ThrowWithin(name, error);
         }
+        // What was kept inside is named from here.
+        if (salvage) NameWithin(name, *salvage, keptBefore);
+    }
+
+    /// `Read`, or under a `Salvage` a reading that keeps `value` as it was when the part does not fit.
+    template <class T>
+    static void ReadOrKeep(Salvage& salvage, std::string_view name, const Json& json, T& value) {
+        try {
+            if constexpr (JsonDetail::IsCopyable<T>()) {
+                T read = value;  // A failure half-way leaves nothing behind.
+                Read(name, json, read);
+                value = std::move(read);
+            } else {
+                Read(name, json, value);
+            }
+        } catch (const JsonError& error) {
+            salvage.m_Kept.emplace_back(error.what());
+        }
     }
 
 private:
+    static void NameWithin(std::string_view name, Salvage& salvage, std::size_t from);
     JsonFields(const Json* source, Json* target, bool isStrict)
         : m_Source(source), m_Target(target), m_IsStrict(isStrict) {}
     [[noreturn]] static void ThrowWithin(std::string_view name, const JsonError& error);
@@ -106,45 +207,6 @@ private:
     bool m_IsStrict;
     std::vector<std::string> m_Listed;
 };
-
-namespace JsonDetail {
-
-template <class T>
-concept Pointer = requires {
-    typename T::element_type;
-};
-template <class T>
-concept Optional = requires(T value) {
-    value.has_value();
-};
-template <class T>
-concept Map = requires {
-    typename T::mapped_type;
-};
-template <class T>
-concept List = requires(T list) {
-    list.emplace_back();
-};
-
-template <class T>
-T ReadScalar(const Json& json) {
-    if constexpr (std::is_enum_v<T>) {
-        return static_cast<T>(ReadScalar<std::underlying_type_t<T>>(json));
-    } else if constexpr (std::same_as<T, bool>) {
-        return json.AsBool();
-    } else if constexpr (std::integral<T>) {
-        if (!std::in_range<T>(json.AsInt64())) throw JsonError(json.Dump() + " is out of range");
-        return static_cast<T>(json.AsInt64());
-    } else if constexpr (std::same_as<T, float>) {
-        return json.AsFloat();
-    } else if constexpr (std::same_as<T, double>) {
-        return json.AsDouble();
-    } else {
-        return json.AsString();
-    }
-}
-
-}  // namespace JsonDetail
 
 template <class T>
 Json ToJson(const T& value) {
@@ -187,13 +249,27 @@ void FromJson(const Json& json, T& value) {
         if (!value) value = typename T::value_type{};
         FromJson(json, *value);
     } else if constexpr (JsonDetail::Map<T>) {
+        const Json::Object& members = json.AsObject();
         value.clear();
-        for (const auto& [key, member] : json.AsObject()) JsonFields::Read(key, member, value[key]);
+        JsonFields::Salvage* salvage = JsonFields::Salvage::Current();
+        for (const auto& [key, member] : members) {
+            if (salvage) {
+                JsonFields::ReadOrKeep(*salvage, key, member, value[key]);
+            } else {
+                JsonFields::Read(key, member, value[key]);
+            }
+        }
     } else if constexpr (JsonDetail::List<T>) {
+        const Json::Array& items = json.AsArray();
         value.clear();
-        for (const Json& item : json.AsArray()) {
+        JsonFields::Salvage* salvage = JsonFields::Salvage::Current();
+        for (const Json& item : items) {
             const std::string index = std::to_string(value.size());
-            JsonFields::Read(index, item, value.emplace_back());
+            if (salvage) {
+                JsonFields::ReadOrKeep(*salvage, index, item, value.emplace_back());
+            } else {
+                JsonFields::Read(index, item, value.emplace_back());
+            }
         }
     } else {
         value = JsonDetail::ReadScalar<T>(json);

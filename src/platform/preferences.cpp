@@ -4,6 +4,7 @@
 #include <map>
 #include <mutex>
 #include <variant>
+#include <vector>
 
 #include <fmt/core.h>
 
@@ -29,17 +30,22 @@ struct Store {
 std::recursive_mutex s_Mutex;
 std::optional<Store> s_Store;
 
-/// A float is always written with a point or an exponent, which is what tells it from an integer.
-Values Parse(std::string_view text) {
+Value ParseValue(const Json& value) {
+    if (value.isInteger()) return value.AsInt();
+    if (value.isNumber()) return value.AsFloat();
+    return value.AsString();
+}
+
+/// A float is always written with a point or an exponent, which is what tells it from an integer. A value that fits
+/// no kind is left out, and named in `bad` with the reason.
+Values Parse(std::string_view text, std::vector<std::string>& bad) {
     Values values;
     const Json root = Json::Parse(text);
     for (const auto& [key, value] : root.AsObject()) {
-        if (value.isInteger()) {
-            values[key] = value.AsInt();
-        } else if (value.isNumber()) {
-            values[key] = value.AsFloat();
-        } else {
-            values[key] = value.AsString();
+        try {
+            values[key] = ParseValue(value);
+        } catch (const JsonError& error) {
+            bad.push_back(fmt::format("{} ({})", key, error.what()));
         }
     }
     return values;
@@ -63,15 +69,33 @@ void ReportDamage(const std::filesystem::path& file, std::string_view reason) {
     Console::Error(fmt::format("The preferences can't be read and start afresh: {}. {}", reason, outcome));
 }
 
+/// The rest of the values are kept: the damaged file goes aside, and they take its place at once, so that neither a
+/// crash nor a failed save can lose them.
+void ReportBadValues(Store& store, const std::vector<std::string>& bad) {
+    for (const std::string& value : bad) {
+        Console::Warning(fmt::format("The preference {} can't be read and starts afresh; the others are kept", value));
+    }
+    try {
+        Console::Warning("The preferences file is kept as " + KeepAside(store.file).string());
+        ReplaceFile(store.file, Serialise(store.values));
+    } catch (const std::system_error& error) {
+        Console::Error(fmt::format("The preferences can't be saved: {}", error.what()));
+        store.dirty = true;
+    }
+}
+
 /// The caller holds the mutex.
 Store& Loaded() {
     if (s_Store) return *s_Store;
     Store& store = s_Store.emplace(Store{.file = DataFolder::path() / kFileName});
+    std::vector<std::string> bad;
     try {
-        if (const std::optional<std::string> text = ReadFile(store.file)) store.values = Parse(*text);
+        if (const std::optional<std::string> text = ReadFile(store.file)) store.values = Parse(*text, bad);
     } catch (const std::runtime_error& error) {
         ReportDamage(store.file, error.what());
+        return store;
     }
+    if (!bad.empty()) ReportBadValues(store, bad);
     return store;
 }
 

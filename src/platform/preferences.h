@@ -4,7 +4,8 @@
 #include <string_view>
 
 /// Small values by key, kept in "preferences.json" in the data folder and loaded on first use. A damaged file is kept
-/// aside and reported. A key holds one kind of value: asking for another kind gives the default. Any thread may call.
+/// aside and reported; so is one with a value that fits no kind, which alone starts afresh while the rest is kept. A
+/// key holds one kind of value: asking for another kind gives the default. Any thread may call.
 namespace Platform::Preferences {
 
 int GetInt(std::string_view key, int defaultValue = 0);

@@ -94,6 +94,45 @@ TEST(JsonRecord, AValueOutOfItsRangeIsRefusedWithTheRange) {
     EXPECT_EQ(ToJson(Dial()).Dump(), R"({"level":1,"kind":0,"speed":0.5})");
 }
 
+TEST(JsonRecord, UnderASalvageOnlyWhatDoesNotFitKeepsItsValue) {
+    const Json json = Json::Parse(R"({"name":5,"speed":1e300,"balls":[{"level":"2","kind":1},{"level":3},7],)"
+                                  R"("flags":{"won":1,"lost":true},"best":"x","hand":{"level":2,"kind":"gold"}})");
+    Arena arena;
+    {
+        const JsonFields::Salvage salvage;
+        FromJson(json, arena);
+        EXPECT_THAT(salvage.kept(), testing::ElementsAre(testing::StartsWith("/name: expected a string"),
+                                                         testing::StartsWith("/speed: "),
+                                                         testing::StartsWith("/balls/0/level: expected an integer"),
+                                                         testing::StartsWith("/balls/2: expected an object"),
+                                                         testing::StartsWith("/flags/won: expected a boolean"),
+                                                         testing::StartsWith("/best: expected an integer"),
+                                                         testing::StartsWith("/hand/kind: expected an integer")));
+    }
+    EXPECT_EQ(arena.name, "first");
+    EXPECT_EQ(arena.speed, 0.1f);
+    ASSERT_EQ(arena.balls.size(), 3u);
+    EXPECT_EQ(arena.balls[0].level, 1);
+    EXPECT_EQ(arena.balls[0].kind, Kind::Gold);
+    EXPECT_EQ(arena.balls[1].level, 3);
+    EXPECT_EQ(arena.balls[2].level, 1);
+    EXPECT_EQ(arena.flags, (std::map<std::string, bool>{{"won", false}, {"lost", true}}));
+    EXPECT_FALSE(arena.best);
+    EXPECT_EQ(arena.hand->level, 2);
+    EXPECT_EQ(arena.hand->kind, Kind::Plain);
+
+    // A list that is no list keeps all that it held. Without a salvage, reading throws as ever.
+    const Json notAList = Json::Parse(R"({"balls":{"level":2}})");
+    {
+        const JsonFields::Salvage salvage;
+        FromJson(notAList, arena);
+        EXPECT_EQ(arena.balls.size(), 3u);
+        EXPECT_EQ(salvage.kept().size(), 1u);
+    }
+    EXPECT_EQ(JsonFields::Salvage::Current(), nullptr);
+    EXPECT_THROW(FromJson(notAList, arena), JsonError);
+}
+
 TEST(Json, ReadingKeepsTheOrderOfMembersAndTheLastValueOfARepeatedKey) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"z":1,"a":2,"m":3})", "{z:1,a:2,m:3}"},

@@ -47,6 +47,36 @@ TEST_F(PreferencesTest, ADamagedFileIsKeptAsideAndReported) {
     EXPECT_EQ(ReadFile(m_File.string() + ".damaged"), R"({"count": 4, "cut)");
 }
 
+TEST_F(PreferencesTest, AValueThatFitsNoKindStartsAfreshAndTheOthersAreKept) {
+    const std::string id = Device::uniqueId();
+    Preferences::Save();
+    Preferences::Unload();
+    const std::string damaged =
+        R"({"device_unique_id": ")" + id + R"(", "HasRate": 1e308, "media_source": "net", "count": 4, "text": null})";
+    ReplaceFile(m_File, damaged);
+    ExpectWarning("The preference HasRate (1e+308 is out of range) can't be read");
+    ExpectWarning("The preference text (expected a string, found null) can't be read");
+    ExpectWarning("preferences.json.damaged");
+    EXPECT_EQ(Device::uniqueId(), id);
+    EXPECT_EQ(Preferences::GetFloat("HasRate", 7), 7);
+    EXPECT_FALSE(Preferences::HasKey("text"));
+    EXPECT_EQ(Preferences::GetString("media_source"), "net");
+    EXPECT_EQ(Preferences::GetInt("count"), 4);
+    EXPECT_EQ(ReadFile(m_File.string() + ".damaged"), damaged);
+
+    // What was kept is on the disk already, without a save.
+    Preferences::Unload();
+    EXPECT_EQ(Device::uniqueId(), id);
+    EXPECT_EQ(Preferences::GetString("media_source"), "net");
+
+    // A bad device id is the one value that a new device id replaces.
+    ReplaceFile(m_File, R"({"device_unique_id": null, "count": 5})");
+    Preferences::Unload();
+    ExpectWarning("The preference device_unique_id");
+    EXPECT_NE(Device::uniqueId(), id);
+    EXPECT_EQ(Preferences::GetInt("count"), 5);
+}
+
 TEST_F(PreferencesTest, AFailedSaveIsTriedAgainAndANeedlessOneIsSkipped) {
     ExpectError("can't be saved");
     Preferences::SetInt("count", 1);

@@ -20,10 +20,15 @@ public:
     /// Null before `Load`. `ResetAsNew` replaces the record, so don't keep the pointer.
     static T* data() { return m_Data.get(); }
 
-    /// Does nothing when the record is loaded already.
+    /// Does nothing when the record is loaded already. A member of the file that does not fit keeps its value in a
+    /// new record, with a warning that names it, and the rest is kept; the file is then kept aside at the next save.
     static void Load() {
         if (m_Data) return;
-        m_Data = SerializeHelper::DeserializeSave<T>(dataFilePath(), ENCRY);
+        {
+            const Platform::JsonFields::Salvage salvage;
+            m_Data = SerializeHelper::DeserializeSave<T>(dataFilePath(), ENCRY);
+            if (m_Data && !salvage.kept().empty()) KeepFileFor(salvage.kept());
+        }
         if (!m_Data) StartOver();
         if (!m_Overlay.isNull()) Platform::FromJson(m_Overlay, *m_Data);
         try {
@@ -74,6 +79,14 @@ private:
     static AutoSaver& autoSaver() {
         static AutoSaver saver([] { Save(); });
         return saver;
+    }
+
+    static void KeepFileFor(const std::vector<std::string>& members) {
+        for (const std::string& member : members) {
+            Log::w("A member of the save file {0} can't be read and starts afresh: {1}", dataFilePath(), member);
+        }
+        m_MustKeepFile = true;
+        m_Data->SetDataDirty();
     }
 
     static void StartOver() {

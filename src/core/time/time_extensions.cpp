@@ -100,8 +100,14 @@ int CheckIsNewDay(std::string_view dayKey) {
     const DateTime today = Clock::Now().date();
     const std::string stored = Platform::Preferences::GetString(dayKey);
     const std::optional<DateTime> last = DateTime::Parse(stored);
-    const int days = last ? (today - *last).days() : stored.empty() ? kNeverCheckedDays : kUnreadableDate;
-    if (!last || days >= 1) Platform::Preferences::SetString(dayKey, today.ToShortDateString());
+    int days = last ? (today - *last).days() : stored.empty() ? kNeverCheckedDays : kUnreadableDate;
+    const bool isDamaged = last && days < -kMostDaysBack;
+    if (isDamaged) {
+        Platform::Console::Warning(Platform::Format(
+            "The day {0} that the preferences hold under {1} lies after today and is dated today", stored, dayKey));
+        days = 0;
+    }
+    if (!last || days >= 1 || isDamaged) Platform::Preferences::SetString(dayKey, today.ToShortDateString());
     return days;
 }
 

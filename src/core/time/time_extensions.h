@@ -18,6 +18,10 @@ inline constexpr std::int64_t Jan1st1970Ms = Platform::DateTime::UnixEpoch().tic
 inline constexpr int kNeverCheckedDays = 999999;
 inline constexpr int kUnreadableDate = -1;
 
+/// A clock set back by up to this many days is taken as it is: a day already counted is simply not new again. A
+/// stored date further ahead of today than this was written by a clock set far ahead, and is damage.
+inline constexpr int kMostDaysBack = 30;
+
 /// Milliseconds since 1970: of the UTC clock, or of a tick count.
 std::int64_t CurrentTimeMillis();
 std::int64_t CurrentTimeMillis(std::int64_t ticks);
@@ -50,7 +54,8 @@ std::string GetFormatTimeString2TargetTime(std::string_view timeStamp);
 void ProcessFuncRunTime(std::string_view tag, const std::function<void()>& run);
 
 /// The days since the date that the preferences hold under `dayKey`, which then becomes today. A date in the future
-/// gives a negative count and stays.
+/// gives a negative count and stays, unless it lies more than `kMostDaysBack` days ahead: then it is damage, and is
+/// dated today with a warning, and the count is 0.
 int CheckIsNewDay(std::string_view dayKey);
 
 }  // namespace Dorvi::CustomExtensions

@@ -25,6 +25,9 @@ const RichOXConfig& Config() {
     return SDKConfig::S()->richOXConfig;
 }
 
+/// The service's answer for a user that it does not know.
+constexpr int kUnknownUserCode = 2001;
+
 void LogSdkEvent(const std::string& name, const std::string& value, const Sdk::RewardsParams& mapValue) {
     Console::Info("onEvent name: " + name);
     Console::Info("onEvent value: " + value);
@@ -153,6 +156,13 @@ void RichOXMgr::FetchUserInfo() {
 }
 
 void RichOXMgr::OnUserInfoFetched(const OXRespond<UserInfo>& respond) {
+    // The service has lost the saved user: its records went, or no longer list them. Asking again would never
+    // find them, so the player goes on as a new visitor, as the service does itself when its records are damaged.
+    if (!respond.success && respond.code == kUnknownUserCode) {
+        Console::Warning(fmt::format("The rewards service does not know the saved user {}, so a visitor is registered",
+                                     savedUserId()));
+        return RegisterVisitor("test", {});
+    }
     if (!respond.success) return FloatMessage::S()->ShowMsg(TDLanguageTable::Get("Wallet_NoUser"));
     RefreshUserInfo(respond.result);
     InitModule();

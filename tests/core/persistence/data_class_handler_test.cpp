@@ -238,9 +238,26 @@ INSTANTIATE_TEST_SUITE_P(Save, BadSaveTest,
                          testing::Values(BadSave{"Empty", "", nullptr, "is empty"},
                                          BadSave{"NotBase64", "%%%", nullptr, "not Base64"},
                                          BadSave{"OtherKey", "{}", "another key", "another key"},
-                                         BadSave{"WrongShape", R"({"coins": "many"})", "hello world", "/coins"},
                                          BadSave{"Rejected", R"({"coins": -1})", "hello world", "in debt", false}),
                          [](const auto& info) { return info.param.name; });
+
+TEST_F(SaveTest, AMemberThatDoesNotFitStartsAfreshAndTheRestIsKept) {
+    const std::string content = R"({"coins": "many", "owner": "Inês"})";
+    Store(content);
+    ExpectWarning("/coins: expected an integer");
+    ExpectWarning("is kept as");
+    Handler::Load();
+    EXPECT_EQ(Handler::data()->coins, 0);
+    EXPECT_EQ(Handler::data()->owner, "Inês");
+
+    // The next save keeps the file aside before it writes the record in its place.
+    Handler::Save();
+    EXPECT_EQ(SaveCipher::Current().Decrypt(*ReadFile(Handler::dataFilePath() + ".damaged")), content);
+    const auto saved = SerializeHelper::DeserializeJson<Wallet>(Handler::dataFilePath(), true);
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->coins, 0);
+    EXPECT_EQ(saved->owner, "Inês");
+}
 
 }  // namespace
 }  // namespace Dorvi

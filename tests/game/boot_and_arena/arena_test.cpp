@@ -189,10 +189,11 @@ TEST_F(ArenaTest, TheGameOverLineStopsPulsingButStaysLitWhenTheWarningEnds) {
 
 TEST_F(ArenaTest, ASavedBallThatCannotBeIsSkippedWithAWarning) {
     ExpectWarning("Skipped a saved ball");
+    ExpectWarning("The saved ball of level");  // A level that no ball has is dropped as the save loads.
     const float nan = std::numeric_limits<float>::quiet_NaN();
     BootWith({{0, 0}, {12, 0}, {-1, 0}, {2, 9}, {2, 0, -5}, {2, nan}, {7, 1}});
     EXPECT_EQ(levels(), std::vector{7});
-    EXPECT_EQ(m_Log.Count("Skipped a saved ball"), 6);
+    EXPECT_EQ(m_Log.Count("Skipped a saved ball") + m_Log.Count("The saved ball of level"), 6);
 }
 
 TEST_F(ArenaTest, NothingMergesDuringAPause) {

@@ -16,20 +16,27 @@ struct DayMark {
     /// The day that the last start counted, as the preferences keep it; empty for none.
     const char* startDate;
     int hasRate;
+    /// What the preferences keep after the start.
+    const char* kept = "03/01/2026";
 };
 
 class DailyParamsTest : public Testing::GameTest, public testing::WithParamInterface<DayMark> {};
 
+// The clock stands at 03/01/2026. A day stored far ahead of it was written by a clock set far ahead.
 TEST_P(DailyParamsTest, TheRatingMarkIsClearedByTheFirstStartOfADay) {
     Platform::Preferences::SetInt("HasRate", 1);
     if (*GetParam().startDate) Platform::Preferences::SetString("Gameplay_StartDate", GetParam().startDate);
+    if (std::string_view(GetParam().name) == "FarAhead") ExpectWarning("03/01/2031 that the preferences hold");
     Boot();
     EXPECT_EQ(Platform::Preferences::GetInt("HasRate"), GetParam().hasRate);
+    EXPECT_EQ(Platform::Preferences::GetString("Gameplay_StartDate"), GetParam().kept);
 }
 
 INSTANTIATE_TEST_SUITE_P(, DailyParamsTest,
                          testing::Values(DayMark{"FirstStart", "", 0}, DayMark{"NextDay", "02/28/2026", 0},
-                                         DayMark{"SameDay", "03/01/2026", 1}),
+                                         DayMark{"SameDay", "03/01/2026", 1},
+                                         DayMark{"SetBackAMonth", "03/31/2026", 1, "03/31/2026"},
+                                         DayMark{"FarAhead", "03/01/2031", 1}),
                          [](const auto& info) { return info.param.name; });
 
 struct Balance {
@@ -100,6 +107,100 @@ TEST_F(SavedStocksTest, AStockBelowItsLeastStartsAgainFromItsFirstValueAndTheRes
                                 {"bg/Bottom/Bg/GiftBoxBtn/Badge/Label", "20"}});
     EXPECT_EQ(TextOf(UIID::GamingPanel, "m_PaypalTex"), "0.00");
 }
+
+TEST_F(SavedStocksTest, TaskLevelsCupCountsGroupsAndBallsOutOfRangeStartAgainAndTheRestIsKept) {
+    LayIn(R"({"passDay": 0, "maxLevel": 12, "AbRewardType": 4, "AbWithDrawType": -2, "HourWithDrawCount": "lots",
+        "lstBall": [{"level": 0, "posVec": "0.5000,-3.0000,0.0000"}, {"level": 4, "posVec": "1.0000,-3.0000,0.0000"},
+                    {"level": 12, "posVec": "1.5000,-3.0000,0.0000"}],
+        "taskData": {"TaskRewardsList": [{"id": 1, "level": -1, "count": 3}, {"id": 2, "level": 5, "count": -5},
+                                         {"id": 3, "level": 1, "count": 2}]},
+        "userPrizeCupData": {"ID": 999, "prizeCupCount": -4, "currentAddVal": 2},
+        "listVirtualUserDatas": [{"ID": 3, "prizeCupCount": 5, "initVal": -1, "maxCupCount": -2}]})");
+    const char* const damaged[] = {"AbRewardType 4",
+                                   "AbWithDrawType -2",
+                                   "HourWithDrawCount \"lots\"",
+                                   "maxLevel 12",
+                                   "ball of level 0",
+                                   "ball of level 12",
+                                   "task 1 level -1",
+                                   "task 2 count -5",
+                                   "userPrizeCupData/prizeCupCount -4",
+                                   "listVirtualUserDatas/0/initVal -1",
+                                   "listVirtualUserDatas/0/maxCupCount -2"};
+    for (const char* field : damaged) ExpectWarning(field);
+    Boot();
+    EXPECT_EQ(m_Log.Count("The saved "), std::ssize(damaged));
+
+    const GameData& save = *PlayerInfoMgr::data();
+    // A group set back to none is drawn anew as the game starts.
+    EXPECT_THAT(save.AbRewardType, testing::AllOf(testing::Ge(-1), testing::Le(3)));
+    EXPECT_THAT(save.AbWithDrawType, testing::AllOf(testing::Ge(-1), testing::Le(1)));
+    EXPECT_FALSE(save.HourWithDrawCount);
+    EXPECT_EQ(save.maxLevel, 1);
+    ASSERT_EQ(save.lstBall.size(), 1u);
+    EXPECT_EQ(save.lstBall[0].level, 4);
+
+    TaskData tasks = save.taskData;
+    EXPECT_EQ(tasks.GetRecorder(1)->level, 0);
+    EXPECT_EQ(tasks.GetRecorder(1)->count, 3);
+    EXPECT_EQ(tasks.GetRecorder(2)->count, 0);
+    EXPECT_TRUE(tasks.GetRecorder(2)->isComplete());
+    EXPECT_EQ(tasks.GetRecorder(2)->level, 5);
+    EXPECT_EQ(tasks.GetRecorder(3)->level, 1);
+    EXPECT_EQ(tasks.GetRecorder(3)->count, 2);
+
+    ASSERT_TRUE(save.userPrizeCupData);
+    EXPECT_EQ(save.userPrizeCupData->prizeCupCount, 0);
+    EXPECT_EQ(save.userPrizeCupData->currentAddVal, 2);
+    const auto virtualEntrant =
+        std::ranges::find(save.listVirtualUserDatas, 3, [](const auto& entrant) { return entrant->ID; });
+    ASSERT_NE(virtualEntrant, save.listVirtualUserDatas.end());
+    EXPECT_EQ((*virtualEntrant)->prizeCupCount, 5);
+    EXPECT_EQ((*virtualEntrant)->initVal, 0);
+    EXPECT_EQ((*virtualEntrant)->maxCupCount, 0);
+}
+
+struct BadMember {
+    const char* name;
+    /// Laid in after the good members, over the one of the same key.
+    const char* member;
+    const char* warned;
+    int diamonds = 0;
+};
+
+class BadMemberTest : public SavedStocksTest, public testing::WithParamInterface<BadMember> {};
+
+TEST_P(BadMemberTest, OnlyTheMemberThatCannotBeReadStartsAfreshAndTheFileIsKeptAside) {
+    LayIn(std::string(R"({"passDay": 0, "ScoreCount": 500, "DiamondCount": 40, "maxLevel": 3, "PaypalCount": "12.50",
+        "lstBall": [{"level": 3, "posVec": "0.5000,-3.0000,0.0000", "rotVec": "0.0000,0.0000,0.0000"}],
+        "OrderList": ["03/01/2026 09:00:00"], )") +
+          GetParam().member + "}");
+    ExpectWarning(GetParam().warned);
+    ExpectWarning("is kept as");
+    Boot();
+    const GameData& save = *PlayerInfoMgr::data();
+    EXPECT_EQ(save.DiamondCount, GetParam().diamonds);
+    EXPECT_EQ(save.ScoreCount, 500);
+    EXPECT_EQ(save.maxLevel, 3);
+    EXPECT_EQ(save.PaypalCount, "12.50");
+    ASSERT_EQ(save.lstBall.size(), 1u);
+    EXPECT_EQ(save.lstBall[0].level, 3);
+    EXPECT_EQ(save.OrderList.back(), "03/01/2026 09:00:00");
+
+    PlayerInfoMgr::Save();
+    EXPECT_TRUE(std::filesystem::exists(PlayerInfoMgr::dataFilePath() + ".damaged"));
+    EXPECT_TRUE(std::filesystem::exists(PlayerInfoMgr::dataFilePath()));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    , BadMemberTest,
+    testing::Values(BadMember{"Fraction", R"("DiamondCount": 2.5)", "/DiamondCount: expected an integer"},
+                    BadMember{"Text", R"("DiamondCount": "100")", "/DiamondCount: expected an integer"},
+                    BadMember{"AboveInt", R"("DiamondCount": 2147483648)", "/DiamondCount: 2147483648 is out of range"},
+                    BadMember{"NotANumber", R"("DiamondCount": "NaN")", "/DiamondCount: expected an integer"},
+                    BadMember{"Order", R"("OrderList": [{}, "03/01/2026 09:00:00"])", "/OrderList/0: expected a string",
+                              40}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace Tallowin::Game

@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "sdk/local/rewards/rewards_server.h"
 #include "services/rewards/rich_ox_save_data.h"
 #include "support/services/rewards_test.h"
 
@@ -69,6 +70,37 @@ TEST_F(RichOXMgrTest, AVisitorLoginStartsTheChainAndTheNextRunFindsTheUser) {
     EXPECT_EQ(ox().userInfo().id, id);
     EXPECT_EQ(ox().GetCoinCount(), 1000);
     EXPECT_EQ(ox().GetMoney(), 1);
+}
+
+// The service's records lost, emptied, or naming another current user: the saved user is unknown to it for good.
+TEST_F(RichOXMgrTest, ASavedUserThatTheServiceHasLostIsRegisteredAsANewVisitor) {
+    const std::vector<std::pair<std::string, std::function<void(Sdk::RewardsLedger&)>>> losses = {
+        {"removed", [](Sdk::RewardsLedger& ledger) { ledger = {}; }},
+        {"no accounts", [](Sdk::RewardsLedger& ledger) { ledger.accounts.clear(); }},
+        {"another current user", [](Sdk::RewardsLedger& ledger) { ledger.currentUserId = "local-99"; }},
+    };
+    ExpectError("ox_respond_failed:GetUserInfo/code:2001");
+    ExpectWarning("The rewards service does not know the saved user");
+    LogIn();
+    for (const auto& [name, lose] : losses) {
+        SCOPED_TRACE(name);
+        lose(Sdk::RewardsServer::S().ledger());
+        Restart();
+        RunFrames(kChainFrames);
+        EXPECT_TRUE(ox().ready());
+        EXPECT_NE(ox().userInfo().id, "");
+        EXPECT_EQ(ox().savedUserId(), ox().userInfo().id);
+        EXPECT_EQ(Sdk::RewardsServer::S().ledger().Current().user.id, ox().userInfo().id);
+        EXPECT_NE(Toast(), "Não foi possível obter os dados do usuário");
+
+        // The next run finds the new visitor as any other saved user.
+        Restart();
+        RunFrames(kChainFrames);
+        EXPECT_EQ(ox().userInfo().id, ox().savedUserId());
+        EXPECT_EQ(std::ranges::count(Sdk::RewardsServer::S().ledger().accounts, ox().savedUserId(),
+                                     [](const Sdk::RewardsAccount& account) { return account.user.id; }),
+                  1);
+    }
 }
 
 TEST_F(RichOXMgrTest, AFailedFetchIsToastedAndTheNextReadAsksAgain) {

@@ -207,9 +207,15 @@ private:
     /// Makes `userPrizeCupData` the entry that the list holds, or a new one when there is none at all.
     void RetakePlayerEntry();
     void Repair();
-    /// Every stock, count, day, balance and owed reward that a save holds out of range goes back to its first value,
-    /// with a warning; the rest of the record is kept.
+    /// A first-start date or a day of the last reset that lies more than `kMostDaysBack` after today, or a day
+    /// count beyond the longest history, is dated today with one warning. A clock set back less far is taken as it
+    /// is: no day is new until it has caught up.
+    void RepairDays();
+    /// Every stock, count, day, balance, owed reward, A/B group, task level and count, prize-cup count and ball level
+    /// that a save holds out of range goes back to its first value, with a warning; the rest of the record is kept.
     void RepairStocks();
+    /// Drops a saved ball whose level is not in the ball table, and starts a highest level past the last ball anew.
+    void RepairArena();
     void ResetDailyData();
     void ResetDailyParams();
     void AddAndAnnounce(int& field, int delta, EventID event);
