@@ -101,6 +101,19 @@ void Video::OpenWindow(const std::string& title, std::optional<PixelSize> size) 
     StartVideo(std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     StartRenderer(title, size.value_or(SizeForDesktop()), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(s_Window, Video::kSmallestWindow.width, Video::kSmallestWindow.height);
+    CapWindow();
+}
+
+void Video::CapWindow() {
+    const PixelSize drawable = windowPixels();
+    const float density = pixelDensity();
+    const int largest = static_cast<int>(static_cast<float>(kLargestWindowSide) / std::max(density, 1.0f));
+    SDL_SetWindowMaximumSize(s_Window, largest, largest);
+    if (std::max(drawable.width, drawable.height) <= kLargestWindowSide) return;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(s_Window, &width, &height);
+    SDL_SetWindowSize(s_Window, std::min(width, largest), std::min(height, largest));
 }
 
 bool Video::isStarted() {
