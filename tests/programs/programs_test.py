@@ -351,10 +351,14 @@ class Window(ProgramTest):
         self.assertEqual(game.wait(PATIENCE_SECONDS), 0)
 
     def test_a_termination_signal_or_a_closed_terminal_is_an_ordinary_quit(self):
-        for number in (signal.SIGTERM, signal.SIGHUP, signal.SIGQUIT):
+        def ignore_quit():
+            signal.signal(signal.SIGQUIT, signal.SIG_IGN)
+
+        # A shell that is not interactive starts a job in the background with SIGQUIT ignored.
+        for number, start in ((signal.SIGTERM, None), (signal.SIGHUP, None), (signal.SIGQUIT, ignore_quit)):
             with self.subTest(signal=number.name):
                 shutil.rmtree(self.data, ignore_errors=True)
-                game = self.start_game()
+                game = self.start_game(preexec_fn=start)
                 game.send_signal(number)
                 self.assertEqual(game.wait(PATIENCE_SECONDS), 0)
                 self.assertTrue(list((self.data / "cache").iterdir()))
