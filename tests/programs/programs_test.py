@@ -331,22 +331,24 @@ class Window(ProgramTest):
         entries = [line for line in log.read_text().splitlines() if line.startswith("[")]
         self.assertEqual([entry.startswith("[warning] No audio device") for entry in entries], [True], entries)
 
-    def test_a_window_sized_past_the_largest_drawable_is_shrunk_and_plays_on(self):
+    def test_a_window_is_sized_as_asked_within_its_smallest_and_largest_sizes_and_plays_on(self):
         game = self.start_game()
         window = int(self.xdotool("search", "--name", "Tallowin").split()[0])
-        # As a window manager that ignored the largest size would leave it; the display has none.
-        self.xdotool("windowsize", window, 32767, 32767)
-        deadline = time.monotonic() + PATIENCE_SECONDS
-        while True:
-            self.assertIsNone(game.poll(), "the game ended")
-            shell = self.xdotool("getwindowgeometry", "--shell", window).decode()
-            geometry = dict(line.split("=") for line in shell.split())
-            if max(int(geometry["WIDTH"]), int(geometry["HEIGHT"])) <= 8192:
-                break
-            self.assertLess(time.monotonic(), deadline, geometry)
-            time.sleep(0.1)
-        # Some frames at the size that it was given back.
-        time.sleep(1)
+        # As a program would ask it, or a window manager that ignored the sizes; the display has none.
+        # One failure ends the test: a window that is gone can't be asked to close.
+        for asked, given in [((500, 900), (500, 900)), ((32767, 32767), (8192, 8192)), ((100, 100), (180, 320))]:
+            self.xdotool("windowsize", window, *asked)
+            deadline = time.monotonic() + PATIENCE_SECONDS
+            while True:
+                self.assertIsNone(game.poll(), f"the game ended when asked for {asked}")
+                shell = self.xdotool("getwindowgeometry", "--shell", window).decode()
+                geometry = dict(line.split("=") for line in shell.split())
+                if (int(geometry["WIDTH"]), int(geometry["HEIGHT"])) == given:
+                    break
+                self.assertLess(time.monotonic(), deadline, (asked, geometry))
+                time.sleep(0.1)
+            # Some frames at that size.
+            time.sleep(1)
         ask_to_close(self.environment["DISPLAY"], window)
         self.assertEqual(game.wait(PATIENCE_SECONDS), 0)
 

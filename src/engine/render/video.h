@@ -50,8 +50,11 @@ public:
     /// The window's drawable area. High-density displays have `pixelDensity` pixels to a pointer coordinate.
     static PixelSize windowPixels();
     /// Shrinks a window that was made larger than `kLargestWindowSide` allows, which a window manager that ignores the
-    /// largest size, or none at all, lets happen. For each change of the window's size, before it is drawn.
+    /// largest size lets happen. For each change of the window's size, before it is drawn.
     static void CapWindow();
+    /// For each message of the window system: grants a size that another program asks for the window, up to the
+    /// largest. `message` is SDL's.
+    static void OnSystemMessage(const void* message);
     static float pixelDensity();
 
     /// Null is the window.

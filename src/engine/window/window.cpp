@@ -75,6 +75,7 @@ void OnEvent(const SDL_Event& event, Runtime& runtime) {
     switch (event.type) {
         case SDL_QUIT: return Runtime::RequestQuit();
         case SDL_WINDOWEVENT: return OnWindow(event.window, runtime);
+        case SDL_SYSWMEVENT: return Video::OnSystemMessage(event.syswm.msg);
         case SDL_MOUSEMOTION: return Input::PostPointerMove(ScreenPoint(event.motion.x, event.motion.y));
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: return OnButton(event.button);

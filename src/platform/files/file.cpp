@@ -52,7 +52,7 @@ bool IsFile(const fs::path& path) {
 }
 
 bool IsRegularFileOrNothing(const fs::path& path) {
-    // Opened only as a place, which does not follow a link at the end, wait for a fifo or need leave to read.
+    // Opened only as a place: that follows no link at the end, waits for no fifo and needs no right to read.
     const int handle = open(path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
     if (handle < 0) return errno == ENOENT;
     struct stat status {};
