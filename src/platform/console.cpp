@@ -1,5 +1,6 @@
 #include "platform/console.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <mutex>
 #include <string>
@@ -82,6 +83,21 @@ void Exception(const std::exception& exception) {
 void SetEchoLevel(LogKind lowest) {
     const std::lock_guard lock(GetState().mutex);
     GetState().echoLevel = lowest;
+}
+
+bool OpenClosedStandardStreams() {
+    bool isOutputClosed = false;
+    for (const int descriptor : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (fcntl(descriptor, F_GETFD) >= 0 || errno != EBADF) continue;
+        isOutputClosed = isOutputClosed || descriptor == STDOUT_FILENO;
+        // The lowest free number is the closed one.
+        const int nowhere = open("/dev/null", descriptor == STDIN_FILENO ? O_RDONLY : O_WRONLY);
+        if (nowhere >= 0 && nowhere != descriptor) {
+            dup2(nowhere, descriptor);
+            close(nowhere);
+        }
+    }
+    return isOutputClosed;
 }
 
 Hush::Hush() : m_SavedDescriptor(dup(STDERR_FILENO)) {

@@ -22,6 +22,11 @@ void Exception(const std::exception& exception);
 /// Entries of a lower kind stay off standard error. Listeners still get them.
 void SetEchoLevel(LogKind lowest);
 
+/// Opens "/dev/null" in place of each standard stream that whoever started the process closed, which would otherwise
+/// be the next file to be opened, and so have the log written into it. For the start of `main`. Tells whether
+/// standard output was closed, for a program whose output then can't go where it was meant to.
+bool OpenClosedStandardStreams();
+
 /// Shuts standard error for as long as it lives, around a library that would chatter there. Listeners hear on.
 class Hush {
 public:

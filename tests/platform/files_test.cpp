@@ -1,3 +1,8 @@
+#include <cstdlib>
+
+#include <pwd.h>
+#include <unistd.h>
+
 #include "platform/crypto.h"
 #include "platform/files/file.h"
 #include "platform/files/package.h"
@@ -66,6 +71,29 @@ TEST_F(FilesTest, ADataFolderServesOneInstanceAtATime) {
     ReplaceFile(TempPath("file"), "");
     EXPECT_THAT([&] { DataFolder inFile(TempPath("file/profile")); },
                 ThrowsMessage<std::runtime_error>(HasSubstr("Can't create the data folder")));
+}
+
+TEST_F(FilesTest, WithoutAHomeInTheEnvironmentTheDataFolderIsInTheAccountsHome) {
+    const passwd* account = getpwuid(getuid());
+    ASSERT_NE(account, nullptr);
+    const std::filesystem::path accountsOwn = std::filesystem::path(account->pw_dir) / ".local/share/tallowin";
+    const auto restore = [home = std::string(std::getenv("HOME") ? std::getenv("HOME") : ""),
+                          hadHome = std::getenv("HOME") != nullptr,
+                          dataHome = std::string(std::getenv("XDG_DATA_HOME") ? std::getenv("XDG_DATA_HOME") : ""),
+                          hadDataHome = std::getenv("XDG_DATA_HOME") != nullptr] {
+        hadHome ? setenv("HOME", home.c_str(), 1) : unsetenv("HOME");
+        hadDataHome ? setenv("XDG_DATA_HOME", dataHome.c_str(), 1) : unsetenv("XDG_DATA_HOME");
+    };
+    unsetenv("XDG_DATA_HOME");
+    for (const char* home : {static_cast<const char*>(nullptr), "", "relative"}) {
+        home ? setenv("HOME", home, 1) : unsetenv("HOME");
+        EXPECT_EQ(DataFolder::DefaultPath(), accountsOwn) << (home ? home : "unset");
+    }
+    setenv("HOME", "/elsewhere", 1);
+    EXPECT_EQ(DataFolder::DefaultPath(), "/elsewhere/.local/share/tallowin");
+    setenv("XDG_DATA_HOME", "/data", 1);
+    EXPECT_EQ(DataFolder::DefaultPath(), "/data/tallowin");
+    restore();
 }
 
 TEST_F(FilesTest, AnArchiveGivesBackItsEntries) {

@@ -5,6 +5,7 @@ Usage: programs_test.py BUILD_FOLDER [unittest arguments]
 """
 import json
 import os
+import re
 import shutil
 import signal
 import subprocess
@@ -229,21 +230,89 @@ class CommandLine(ProgramTest):
         (shots / "folder").mkdir(parents=True)
         os.mkfifo(shots / "fifo")
         (shots / "device").symlink_to("/dev/null")
+        (shots / "kept.png").write_bytes(b"kept")
+        (shots / "link").symlink_to(shots / "kept.png")
+        (shots / "dangling").symlink_to(shots / "nowhere.png")
         (shots / "old.png").write_bytes(b"old")
-        kinds = {name: (shots / name).lstat().st_mode for name in ("folder", "fifo", "device")}
-        targets = ["folder", "folder/", "absent/", "fifo", "device", "old.png", "new.png"]
+        kinds = {name: (shots / name).lstat().st_mode for name in ("folder", "fifo", "device", "link", "dangling")}
+        targets = ["folder", "folder/", "absent/", "fifo", "device", "link", "dangling", "old.png", "new.png"]
         commands = "until GamingPanel\n" + "".join(f"shot {shots}/{name}\n" for name in targets)
         result = self.run_program("playtest", commands=commands)
         answers = [json.loads(line) for line in result.stdout.splitlines()[1:]]
-        self.assertEqual([answer["ok"] for answer in answers], [False, False, False, False, False, True, True], answers)
+        self.assertEqual([answer["ok"] for answer in answers], [False] * 7 + [True, True], answers)
         for answer, name in zip(answers, targets):
             if not answer["ok"]:
                 self.assertIn(f"{shots / name.rstrip('/')} is not a regular file", answer["error"])
         self.assertEqual({name: (shots / name).lstat().st_mode for name in kinds}, kinds)
-        self.assertEqual(sorted(path.name for path in shots.rglob("*")), ["device", "fifo", "folder", "new.png", "old.png"])
+        self.assertEqual(sorted(path.name for path in shots.rglob("*")),
+                         ["dangling", "device", "fifo", "folder", "kept.png", "link", "new.png", "old.png"])
+        self.assertEqual((shots / "kept.png").read_bytes(), b"kept")
         self.assertTrue((shots / "old.png").read_bytes().startswith(b"\x89PNG"))
 
-    def test_a_second_instance_is_refused(self):
+    def test_help_keeps_its_columns_apart(self):
+        for program in ("tallowin", "playtest"):
+            with self.subTest(program=program):
+                text = self.run_program(program, "--help").stdout
+                lines = [line for line in text.splitlines() if line.startswith("  --")]
+                self.assertGreater(len(lines), 5)
+                # A name, its value if any, at least two spaces, and the help, which starts in one column for all.
+                starts = set()
+                for line in lines:
+                    match = re.fullmatch(r"  --[a-z-]+(?: [A-Z|a-z]+)?  +(\S.*)", line)
+                    self.assertIsNotNone(match, line)
+                    starts.add(match.start(1))
+                self.assertEqual(len(starts), 1, lines)
+
+    def test_a_closed_or_full_stream_leaves_the_exit_code_as_it_was(self):
+        absent = self.folder / "absent"
+        cases = [
+            ("tallowin", ["--colour"], "2>&-", 2),
+            ("tallowin", ["--colour"], "2>/dev/full", 2),
+            ("playtest", ["--settings", absent], "2>&-", 2),
+            ("tallowin", [], "2>&-", 1),
+            ("tallowin", ["--version"], "2>&-", 0),
+            ("tallowin", ["--help"], ">/dev/full", 1),
+            ("playtest", ["--version"], ">/dev/full", 1),
+            ("tallowin", ["--help"], ">&-", 1),
+            ("tallowin", ["--help"], ">/dev/full 2>&-", 1),
+        ]
+        for program, arguments, streams, code in cases:
+            with self.subTest(program=program, arguments=arguments, streams=streams):
+                result = subprocess.run(["sh", "-c", f'exec "$0" "$@" {streams}', BUILD / program, "--data", self.data,
+                                         *arguments], stdin=subprocess.DEVNULL, capture_output=True, text=True,
+                                        env=self.environment, timeout=PATIENCE_SECONDS)
+                self.assertEqual(result.returncode, code, result.stderr)
+                if code == 1 and "2>" not in streams:
+                    self.assertIn("can't write to standard output", result.stderr)
+
+    def test_data_that_names_a_file_is_a_bad_option(self):
+        file = self.write("file", "")
+        for data in (file, file / "below"):
+            with self.subTest(data=data):
+                result = subprocess.run([BUILD / "playtest", "--data", data], input="", text=True, capture_output=True,
+                                        env=self.environment, timeout=PATIENCE_SECONDS)
+                self.assert_refused(result, 2, f"--data takes a folder, and {file} is not one")
+
+    @unittest.skipUnless(os.geteuid() == 0, "needs to start the program as an account with no home")
+    def test_without_a_home_the_data_folder_is_refused_rather_than_made_in_the_current_folder(self):
+        # No account has this number, so the password database gives no home either. The program is copied where
+        # that account may run it; the refusal comes before the package is needed.
+        here = self.folder / "here"
+        here.mkdir()
+        here.chmod(0o777)
+        self.folder.chmod(0o755)
+        program = shutil.copy(BUILD / "playtest", self.folder)
+        environment = {name: value for name, value in self.environment.items()
+                       if name not in ("HOME", "XDG_DATA_HOME")}
+        for home in (None, "", "relative"):
+            with self.subTest(home=home):
+                if home is not None:
+                    environment["HOME"] = home
+                result = subprocess.run([program], input="wait 0\n", text=True, capture_output=True,
+                                        env=environment, cwd=here, user=54321, group=54321, timeout=PATIENCE_SECONDS)
+                self.assert_refused(result, 1, "Choose a folder with --data")
+                self.assertEqual(list(here.iterdir()), [])
+
         with subprocess.Popen([BUILD / "playtest", "--data", self.data], text=True,
                               stdin=subprocess.PIPE, stdout=subprocess.PIPE) as first:
             print("wait 0", file=first.stdin, flush=True)
@@ -301,11 +370,36 @@ class Window(ProgramTest):
         entries = [line for line in log.read_text().splitlines() if line.startswith("[")]
         self.assertEqual([entry.startswith("[warning] No audio device") for entry in entries], [True], entries)
 
+    def test_a_window_is_sized_as_asked_within_its_smallest_and_largest_sizes_and_plays_on(self):
+        game = self.start_game()
+        window = int(self.xdotool("search", "--name", "Tallowin").split()[0])
+        # As a program would ask it, or a window manager that ignored the sizes; the display has none.
+        # One failure ends the test: a window that is gone can't be asked to close.
+        for asked, given in [((500, 900), (500, 900)), ((32767, 32767), (8192, 8192)), ((100, 100), (180, 320))]:
+            self.xdotool("windowsize", window, *asked)
+            deadline = time.monotonic() + PATIENCE_SECONDS
+            while True:
+                self.assertIsNone(game.poll(), f"the game ended when asked for {asked}")
+                shell = self.xdotool("getwindowgeometry", "--shell", window).decode()
+                geometry = dict(line.split("=") for line in shell.split())
+                if (int(geometry["WIDTH"]), int(geometry["HEIGHT"])) == given:
+                    break
+                self.assertLess(time.monotonic(), deadline, (asked, geometry))
+                time.sleep(0.1)
+            # Some frames at that size.
+            time.sleep(1)
+        ask_to_close(self.environment["DISPLAY"], window)
+        self.assertEqual(game.wait(PATIENCE_SECONDS), 0)
+
     def test_a_termination_signal_or_a_closed_terminal_is_an_ordinary_quit(self):
-        for number in (signal.SIGTERM, signal.SIGHUP):
+        def ignore_quit():
+            signal.signal(signal.SIGQUIT, signal.SIG_IGN)
+
+        # A shell that is not interactive starts a job in the background with SIGQUIT ignored.
+        for number, start in ((signal.SIGTERM, None), (signal.SIGHUP, None), (signal.SIGQUIT, ignore_quit)):
             with self.subTest(signal=number.name):
                 shutil.rmtree(self.data, ignore_errors=True)
-                game = self.start_game()
+                game = self.start_game(preexec_fn=start)
                 game.send_signal(number)
                 self.assertEqual(game.wait(PATIENCE_SECONDS), 0)
                 self.assertTrue(list((self.data / "cache").iterdir()))

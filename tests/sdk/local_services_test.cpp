@@ -59,6 +59,17 @@ TEST_F(LocalServicesTest, AJournalThatCannotBeWrittenWarnsOnce) {
     EXPECT_EQ(m_Log.Count("not being recorded"), 1);
 }
 
+TEST_F(LocalServicesTest, AJournalThatEndsInATornLineGoesOnOnANewLine) {
+    // A crash in the middle of a line, or an editor that left off the last line break.
+    for (const std::string before : {"", "{\"sdk\": \"a\"}\n", "{\"sdk\": \"a\", \"ev", "{\"sdk\": \"a\"}"}) {
+        Platform::ReplaceFile(Journal::path(), before);
+        Journal::Record("sdk", "next");
+        const std::string expected = before + (before.empty() || before.ends_with('\n') ? "" : "\n") +
+                                     R"({"sdk":"sdk","event":"next","params":{}})" + "\n";
+        EXPECT_EQ(Platform::ReadFile(Journal::path()), expected) << before;
+    }
+}
+
 TEST_F(LocalServicesTest, SettingsThatDoNotFitAreRefusedByName) {
     for (const auto& [name, value] :
          Json::Object{{"install", "free"}, {"adFill", 1}, {"adSeconds", -1}, {"adSeconds", 1e9}, {"keyValues", 3}}) {

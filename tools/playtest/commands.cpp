@@ -129,15 +129,13 @@ void ExpectState(Player&, Words& words, Json&) {
     Expect(DescribeState(), pointer, op, Json::Parse(words.Rest()));
 }
 
-/// Only into a regular file: the picture replaces the file whole, which would put it in place of a folder, a fifo
-/// or a device.
+/// Only into a regular file or a new name: the picture replaces the file whole, which would put it in place of a
+/// folder, a fifo, a device or a link.
 void Shot(Player&, Words& words, Json&) {
     std::filesystem::path path = std::filesystem::absolute(words.Rest()).lexically_normal();
     const bool namesFolder = !path.has_filename();
     if (namesFolder) path = path.parent_path();
-    std::error_code error;
-    const std::filesystem::file_status status = std::filesystem::status(path, error);
-    if (namesFolder || (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))) {
+    if (namesFolder || !Platform::IsRegularFileOrNothing(path)) {
         throw std::runtime_error(fmt::format("{} is not a regular file", path.string()));
     }
     Platform::ReplaceFile(path, Rendering::Capture().EncodePng());

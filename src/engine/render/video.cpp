@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 /// Read by the leak sanitizer: the desktop bus library loses a buffer of its own whenever a window opens.
 extern "C" const char* __lsan_default_suppressions() {  // NOLINT(bugprone-reserved-identifier)
@@ -64,6 +65,28 @@ PixelSize SizeForDesktop() {
     return {height * kLargestDefault.width / kLargestDefault.height, height};
 }
 
+/// On X, without a window manager, any program may resize the window, and the driver takes the new size at the next
+/// frame, before the game hears of it. So the display passes such a resize to the game to grant instead. Elsewhere
+/// `Video::CapWindow` shrinks the window again afterwards.
+void RedirectResizes() {
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (!SDL_GetWindowWMInfo(s_Window, &info) || info.subsystem != SDL_SYSWM_X11) return;
+    Display* display = info.info.x11.display;
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, info.info.x11.window, &attributes)) return;
+    // Another client may hold the redirection already; the display then refuses, which would end the process.
+    static bool s_IsRefused = false;
+    const auto previous = XSetErrorHandler([](Display*, XErrorEvent*) {
+        s_IsRefused = true;
+        return 0;
+    });
+    XSelectInput(display, info.info.x11.window, attributes.your_event_mask | ResizeRedirectMask);
+    XSync(display, False);
+    XSetErrorHandler(previous);
+    if (!s_IsRefused) SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+}
+
 SDL_Texture* Native(void* handle) {
     return static_cast<SDL_Texture*>(handle);
 }
@@ -101,6 +124,28 @@ void Video::OpenWindow(const std::string& title, std::optional<PixelSize> size) 
     StartVideo(std::getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
     StartRenderer(title, size.value_or(SizeForDesktop()), SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_SetWindowMinimumSize(s_Window, Video::kSmallestWindow.width, Video::kSmallestWindow.height);
+    CapWindow();
+    RedirectResizes();
+}
+
+void Video::OnSystemMessage(const void* message) {
+    const auto& system = *static_cast<const SDL_SysWMmsg*>(message);
+    if (system.subsystem != SDL_SYSWM_X11 || system.msg.x11.event.type != ResizeRequest) return;
+    const XResizeRequestEvent& request = system.msg.x11.event.xresizerequest;
+    XResizeWindow(request.display, request.window, std::clamp(request.width, kSmallestWindow.width, kLargestWindowSide),
+                  std::clamp(request.height, kSmallestWindow.height, kLargestWindowSide));
+}
+
+void Video::CapWindow() {
+    const PixelSize drawable = windowPixels();
+    const float density = pixelDensity();
+    const int largest = static_cast<int>(static_cast<float>(kLargestWindowSide) / std::max(density, 1.0f));
+    SDL_SetWindowMaximumSize(s_Window, largest, largest);
+    if (std::max(drawable.width, drawable.height) <= kLargestWindowSide) return;
+    int width = 0;
+    int height = 0;
+    SDL_GetWindowSize(s_Window, &width, &height);
+    SDL_SetWindowSize(s_Window, std::min(width, largest), std::min(height, largest));
 }
 
 bool Video::isStarted() {

@@ -40,6 +40,8 @@ class Video {
 public:
     /// The window may be made no smaller, by the user or by the program.
     static constexpr PixelSize kSmallestWindow{180, 320};
+    /// No side of the drawable area grows past this, however the window is sized: the driver fails on a larger one.
+    static constexpr int kLargestWindowSide = 8192;
 
     /// Throws one clear line when there is no display or no OpenGL.
     static void OpenWindow(const std::string& title, std::optional<PixelSize> size);
@@ -47,6 +49,12 @@ public:
 
     /// The window's drawable area. High-density displays have `pixelDensity` pixels to a pointer coordinate.
     static PixelSize windowPixels();
+    /// Shrinks a window that was made larger than `kLargestWindowSide` allows, which a window manager that ignores the
+    /// largest size lets happen. For each change of the window's size, before it is drawn.
+    static void CapWindow();
+    /// For each message of the window system: grants a size that another program asks for the window, up to the
+    /// largest. `message` is SDL's.
+    static void OnSystemMessage(const void* message);
     static float pixelDensity();
 
     /// Null is the window.

@@ -25,6 +25,7 @@ constexpr std::chrono::milliseconds kMinimisedPollInterval{50};
 std::atomic<bool> s_WasSignalled = false;
 
 void FitScreen() {
+    Video::CapWindow();
     const PixelSize size = Video::windowPixels();
     Screen::SetWindowSize(size.width, size.height);
 }
@@ -74,6 +75,7 @@ void OnEvent(const SDL_Event& event, Runtime& runtime) {
     switch (event.type) {
         case SDL_QUIT: return Runtime::RequestQuit();
         case SDL_WINDOWEVENT: return OnWindow(event.window, runtime);
+        case SDL_SYSWMEVENT: return Video::OnSystemMessage(event.syswm.msg);
         case SDL_MOUSEMOTION: return Input::PostPointerMove(ScreenPoint(event.motion.x, event.motion.y));
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: return OnButton(event.button);
@@ -87,7 +89,7 @@ void OnEvent(const SDL_Event& event, Runtime& runtime) {
 }  // namespace
 
 Window::Window(const std::string& title, std::optional<PixelSize> size) {
-    for (const int signal : {SIGINT, SIGTERM, SIGHUP}) std::signal(signal, [](int) { s_WasSignalled = true; });
+    for (const int signal : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) std::signal(signal, [](int) { s_WasSignalled = true; });
     Video::OpenWindow(title, size);
     FitScreen();
     Platform::Device::SetBackend({.getClipboard = ReadClipboard,

@@ -24,8 +24,8 @@ public:
     Window(const Window&) = delete;
     Window& operator=(const Window&) = delete;
 
-    /// False when it is time to quit: the window was closed, SIGINT, SIGTERM or SIGHUP came (the last when the
-    /// terminal that started the game closes), or the game asked. While the window is minimised the runtime is
+    /// False when it is time to quit: the window was closed, SIGINT, SIGTERM, SIGQUIT or SIGHUP came (the last when
+    /// the terminal that started the game closes), or the game asked. While the window is minimised the runtime is
     /// paused and this does not return.
     bool PollEvents(Runtime& runtime);
     /// Draws the scene, shows it, and sleeps until the next frame is due. The first time, it says so in the log,

@@ -2,9 +2,11 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <vector>
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <pwd.h>
 #include <unistd.h>
 
 #include "platform/console.h"
@@ -30,6 +32,21 @@ fs::path FromEnvironment(const char* name) {
     return value ? value : "";
 }
 
+/// HOME, or where it is unset or no absolute path, the account's own home; a relative one would be the current
+/// folder's, and so change with it.
+fs::path HomeFolder() {
+    fs::path home = FromEnvironment("HOME");
+    if (home.is_absolute()) return home;
+    std::vector<char> buffer(1 << 14);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) == 0 && found) home = found->pw_dir;
+    if (home.is_absolute()) return home;
+    throw std::runtime_error(
+        "There is no home folder for the data: HOME is unset or not absolute, and the account "
+        "has none. Choose a folder with --data.");
+}
+
 }  // namespace
 
 DataFolder::DataFolder(const fs::path& path)
@@ -51,7 +68,7 @@ DataFolder::~DataFolder() {
 
 fs::path DataFolder::DefaultPath() {
     const fs::path dataHome = FromEnvironment("XDG_DATA_HOME");
-    return (dataHome.is_absolute() ? dataHome : FromEnvironment("HOME") / ".local/share") / kFolderName;
+    return (dataHome.is_absolute() ? dataHome : HomeFolder() / ".local/share") / kFolderName;
 }
 
 const fs::path& DataFolder::path() {

@@ -15,7 +15,8 @@ public:
     explicit DataFolder(const std::filesystem::path& path);
     ~DataFolder();
 
-    /// "$XDG_DATA_HOME/tallowin", or "~/.local/share/tallowin".
+    /// "$XDG_DATA_HOME/tallowin", or "~/.local/share/tallowin", the account's home standing for a HOME that is unset or
+    /// not absolute. Throws a `std::runtime_error` that points to --data when there is no home either.
     static std::filesystem::path DefaultPath();
 
     /// The absolute path of the current folder, without a closing slash. Throws `std::logic_error` when there is none.

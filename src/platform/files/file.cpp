@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 
 #include <fcntl.h>
 #include <fmt/core.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/files/file_descriptor.h"
@@ -28,11 +30,35 @@ fs::path TemporaryBeside(const fs::path& file) {
     return fmt::format("{}.{}.tmp", file.string(), writer);
 }
 
+void AppendTo(const fs::path& path, std::string_view content, bool isLine) {
+    EnsureFolderOf(path);
+    FileDescriptor file(path, isLine ? O_RDWR | O_CREAT | O_APPEND : O_WRONLY | O_CREAT | O_APPEND);
+    const off_t size = file.Size();
+    const bool isTorn = isLine && size > 0 && file.ReadAt(size - 1, 1) != "\n";
+    try {
+        file.WriteAll(isTorn ? "\n" + std::string(content) : content);
+    } catch (const std::system_error&) {
+        // A full disk takes what fits. The part is cut off again, or the next append would go on from the middle.
+        file.Truncate(size);
+        throw;
+    }
+}
+
 }  // namespace
 
 bool IsFile(const fs::path& path) {
     std::error_code ignored;
     return fs::is_regular_file(path, ignored);
+}
+
+bool IsRegularFileOrNothing(const fs::path& path) {
+    // Opened only as a place: that follows no link at the end, waits for no fifo and needs no right to read.
+    const int handle = open(path.c_str(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (handle < 0) return errno == ENOENT;
+    struct stat status {};
+    const bool isRegular = fstat(handle, &status) == 0 && S_ISREG(status.st_mode);
+    close(handle);
+    return isRegular;
 }
 
 std::optional<std::string> ReadFile(const fs::path& path, size_t limit) {
@@ -57,16 +83,11 @@ void ReplaceFile(const fs::path& path, std::string_view content) {
 }
 
 void AppendFile(const fs::path& path, std::string_view content) {
-    EnsureFolderOf(path);
-    FileDescriptor file(path, O_WRONLY | O_CREAT | O_APPEND);
-    const off_t size = file.Size();
-    try {
-        file.WriteAll(content);
-    } catch (const std::system_error&) {
-        // A full disk takes what fits. The part is cut off again, or the next append would go on from the middle.
-        file.Truncate(size);
-        throw;
-    }
+    AppendTo(path, content, false);
+}
+
+void AppendLine(const fs::path& path, std::string_view line) {
+    AppendTo(path, line, true);
 }
 
 fs::path KeepAside(const fs::path& path) {

@@ -43,6 +43,19 @@ void FileDescriptor::WriteAll(std::string_view content) {
     }
 }
 
+std::string FileDescriptor::ReadAt(off_t offset, size_t count) {
+    std::string content(count, '\0');
+    size_t done = 0;
+    while (done < count) {
+        const ssize_t read = pread(m_Handle, content.data() + done, count - done, offset + static_cast<off_t>(done));
+        if (read == 0) break;
+        if (read < 0 && errno != EINTR) Fail("read");
+        if (read > 0) done += read;
+    }
+    content.resize(done);
+    return content;
+}
+
 off_t FileDescriptor::Size() const {
     struct stat status {};
     if (fstat(m_Handle, &status) != 0) Fail("read");

@@ -20,6 +20,8 @@ public:
     /// Up to `limit` bytes; a file that goes on past them gives one more, so that the caller can tell.
     std::string ReadAll(size_t limit = std::string::npos);
     void WriteAll(std::string_view content);
+    /// Up to `count` bytes from `offset` on, fewer at the end; the position for `ReadAll` and `WriteAll` stays.
+    std::string ReadAt(off_t offset, size_t count);
 
     /// In bytes.
     off_t Size() const;

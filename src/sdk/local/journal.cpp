@@ -18,7 +18,7 @@ void Append(std::string_view line) {
     if (!missing && size + line.size() > Journal::kMaxBytes) {
         std::filesystem::rename(file, file.parent_path() / "analytics.previous.jsonl");
     }
-    Platform::AppendFile(file, line);
+    Platform::AppendLine(file, line);
 }
 
 }  // namespace

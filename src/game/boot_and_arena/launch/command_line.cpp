@@ -1,13 +1,16 @@
 #include "game/boot_and_arena/launch/command_line.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
 #include <fmt/core.h>
 
 #include "engine/render/video.h"
+#include "platform/console.h"
 #include "platform/files/data_folder.h"
 #include "platform/files/file.h"
 #include "platform/text/numbers.h"
@@ -18,12 +21,13 @@ namespace Tallowin::Game {
 namespace {
 
 constexpr int kUsageExitCode = 2;
-constexpr int kLargestSide = 8192;
+constexpr size_t kHelpColumnGap = 2;
 
 /// The window is never made smaller than `Video::kSmallestWindow`, so a smaller size is refused rather than
 /// quietly grown.
 PixelSize ParseSize(const std::string& text) {
     constexpr PixelSize kSmallest = Video::kSmallestWindow;
+    constexpr int kLargestSide = Video::kLargestWindowSide;
     const std::vector<std::string> sides = Platform::Split(text, 'x');
     const int width = Platform::ParseInt(sides.front()).value_or(0);
     const int height = Platform::ParseInt(sides.back()).value_or(0);
@@ -35,12 +39,30 @@ PixelSize ParseSize(const std::string& text) {
     return {width, height};
 }
 
+/// A regular file where the folder should be, or on the way to it, is a mistake in the option rather than a failure of
+/// the file system.
+std::filesystem::path CheckDataFolder(const std::string& text) {
+    std::error_code error;
+    std::filesystem::path existing = text;
+    while (!existing.empty() && !std::filesystem::exists(existing, error)) existing = existing.parent_path();
+    if (!existing.empty() && !std::filesystem::is_directory(existing, error)) {
+        throw UsageError(fmt::format("--data takes a folder, and {} is not one", existing.string()));
+    }
+    return text;
+}
+
+/// Writes what it can, and never throws: a closed or full stream must not change the exit code.
+void WriteLine(std::FILE* stream, const std::string& text) {
+    std::fwrite(text.data(), 1, text.size(), stream);
+    std::fflush(stream);
+}
+
 }  // namespace
 
 CommandLine::CommandLine(std::string program, std::string summary)
     : m_Program(std::move(program)), m_Summary(std::move(summary)) {
     Add("--data", "DIR", "where saves and preferences lie; default $XDG_DATA_HOME/tallowin",
-        [this](const std::string& path) { m_Result.dataFolder = path; });
+        [this](const std::string& path) { m_Result.dataFolder = CheckDataFolder(path); });
     Add("--language", "pt|en", "the language of the game; default pt", [this](const std::string& language) {
         if (language != "pt" && language != "en")
             throw UsageError("--language takes pt or en, not \"" + language + '"');
@@ -69,13 +91,21 @@ void CommandLine::AddOperand(std::string valueName, Callback<void(const std::str
 }
 
 int CommandLine::Run(int argc, const char* const* argv, const Callback<int(const Options&)>& run) {
+    const bool isOutputClosed = Platform::Console::OpenClosedStandardStreams();
     try {
         m_Parser.Parse(argc, argv);
-        if (!m_Answer.empty()) return std::fputs(m_Answer.c_str(), stdout) < 0 ? EXIT_FAILURE : EXIT_SUCCESS;
+        if (!m_Answer.empty()) {
+            // Buffered, so that a full stream shows only once it is flushed.
+            const bool isWritten =
+                !isOutputClosed && std::fputs(m_Answer.c_str(), stdout) >= 0 && std::fflush(stdout) == 0;
+            if (isWritten) return EXIT_SUCCESS;
+            const std::string reason = isOutputClosed ? "it is closed" : std::strerror(errno);
+            throw std::runtime_error(fmt::format("can't write to standard output: {}", reason));
+        }
         if (m_Result.dataFolder.empty()) m_Result.dataFolder = Platform::DataFolder::DefaultPath();
         return run(m_Result);
     } catch (const std::exception& error) {
-        fmt::print(stderr, "{}: {}\n", m_Program, error.what());
+        WriteLine(stderr, fmt::format("{}: {}\n", m_Program, error.what()));
         return dynamic_cast<const UsageError*>(&error) ? kUsageExitCode : EXIT_FAILURE;
     }
 }
@@ -113,9 +143,10 @@ std::string CommandLine::Help() const {
     std::string help = "Usage: " + m_Program + " [options]";
     if (!m_OperandName.empty()) help += " [" + m_OperandName + "]";
     help += "\n" + m_Summary + "\n\n";
-    for (const Described& option : m_Options) {
-        help += fmt::format("  {:<18}{}\n", option.name + " " + option.valueName, option.help);
-    }
+    const auto usage = [](const Described& option) { return option.name + " " + option.valueName; };
+    size_t width = 0;
+    for (const Described& option : m_Options) width = std::max(width, usage(option).size() + kHelpColumnGap);
+    for (const Described& option : m_Options) help += fmt::format("  {:<{}}{}\n", usage(option), width, option.help);
     return help;
 }
 
