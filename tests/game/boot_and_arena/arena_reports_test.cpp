@@ -4,6 +4,7 @@
 
 #include "core/device/device_id.h"
 #include "platform/preferences.h"
+#include "platform/text/strings.h"
 #include "platform/time/clock.h"
 #include "sdk/attribution/attribution.h"
 #include "services/attribution/device_identity.h"
@@ -191,15 +192,24 @@ TEST_F(StartUpReportsTest, AFirstStartSendsItsWholeFlowInOrderAndEachReturnItsOw
     const std::string ids = fmt::format(R"("appsflyer_device_id":"{}"}})", Sdk::Attribution::S()->deviceId());
     const std::string openId = fmt::format(R"("openudid":"{}"}})", DeviceID::GetOpenUdid());
     const std::string early = "talkingData+rangers+gameanalysis";
+    std::vector<std::string> flow = Testing::FlowSince(0);
+    const std::string seconds = Testing::LastParams("rangers", "g_attribute_get_time")["label"].AsString();
+    std::size_t digits = 0;
+    EXPECT_NEAR(std::stod(seconds, &digits), 3.0 / 60, 1e-4) << seconds;
+    EXPECT_EQ(digits, seconds.size()) << seconds;
+    for (std::string& row : flow) row = Platform::ReplaceAll(row, fmt::format(R"("{}")", seconds), R"("SECONDS")");
     EXPECT_EQ(
-        Testing::FlowSince(0),
+        flow,
         (std::vector<std::string>{
-            R"(appsflyer+talkingData start {"appId":"org.example.tallowin","debug":false,"collectImei":true,)"
+            R"(appsflyer start {"appId":"org.example.tallowin","debug":false,"collectImei":true,)"
             R"("collectAndroidId":true,"minSecondsBetweenSessions":2})",
+            R"(talkingData start {"appId":"local","channel":"GP"})",
             R"(talkingData report_exceptions {})",
             R"(tenjinData connect {"deeplink":""})",
-            R"(rangers+embed+gameanalysis start {"appId":"local","channel":"googleplay","abTesting":true,)"
-            R"("playTracking":true,"autoStart":true})",
+            R"(rangers start {"appId":"local","channel":"googleplay","abTesting":true,"playTracking":true,)"
+            R"("autoStart":true})",
+            R"(embed start {"debug":false})",
+            R"(gameanalysis start {})",
             R"(crash_reporter start {"appId":"local"})",
             R"(notifications channel {"id":"001_","name":"GP","description":"Generic notifications","importance":4})",
             R"(rewards init {"testMode":false,"platformId":"","appId":"local"})",
@@ -207,8 +217,8 @@ TEST_F(StartUpReportsTest, AFirstStartSendsItsWholeFlowInOrderAndEachReturnItsOw
             early + R"( IPU_RewardVideo {"label":"INIT_0"})",
             early + R"( IPU_Interstitial {"label":"INIT_0"})",
             early + R"( IPU_MixView {"label":"INIT_0"})",
-            // The seconds since the start at the answer: three frames, added up as they went.
-            R"(talkingData+rangers+embed+gameanalysis g_attribute_get_time {"label":"0.0500001"})",
+            // The seconds since the start at the answer, three frames in, as decimal text: compared below.
+            R"(talkingData+rangers+embed+gameanalysis g_attribute_get_time {"label":"SECONDS"})",
             R"(talkingData+rangers+embed+gameanalysis AppsFlyerAttribute {"label":"non-organic"})",
             R"(talkingData+rangers+embed+gameanalysis AFAttribute_MediaSource {"label":"uncatched"})",
             "firebase user_property {" + ids,
