@@ -162,7 +162,13 @@ class StartUpReportsTest : public Testing::GameTest {};
 TEST_F(StartUpReportsTest, AFirstStartSendsItsWholeFlowInOrderAndEachReturnItsOwn) {
     Boot();
     const std::string enteredAt = Platform::Clock::UtcNow().ToString();
-    Do("wait 16");
+    // The launch is told 15 s of real time from the start: not a tenth before, and within a tenth after.
+    const double started = Do("state")["time"].AsDouble();
+    Do(fmt::format("wait {}", 14.9 - started));
+    EXPECT_THAT(Testing::ReportedEvents(), testing::Not(testing::Contains("AppStart:coldLa")));
+    Do("wait 0.2");
+    EXPECT_THAT(Testing::ReportedEvents(), testing::Contains("AppStart:coldLa"));
+    Do("wait 0.9");
     const std::string ids = fmt::format(R"("appsflyer_device_id":"{}"}})", Sdk::Attribution::S()->deviceId());
     const std::string openId = fmt::format(R"("openudid":"{}"}})", DeviceID::GetOpenUdid());
     const std::string early = "talkingData+rangers+gameanalysis";
