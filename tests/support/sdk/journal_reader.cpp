@@ -124,6 +124,8 @@ std::string LineFor(std::string_view sdk, std::string_view event, const Json& pa
         if (label && label->isNumber() && !label->isInteger()) return line("", Json::Object{{"value", *label}});
         return line(text.empty() ? std::string(event) : fmt::format("{}:{}", event, text), Json::Object{});
     }
+    // The attribution adapter sends no member without a label; the remote-config one sends an empty description.
+    if (sdk == "appsflyer" && !label) return line("", Json::Object{});
     return line("", Json::Object{{"description", text}});
 }
 
