@@ -202,6 +202,7 @@ TEST_F(AdPeers, AMixedViewTakesItsLayoutFromItsTableRowAndCountsAnImpressionWhen
                             R"(ad_imp {"ad_type":"MixView","ecpm":2.0})", "IPU_MixView IPU_0"));
     // "Ratio" 0.6 of the screen's width and 560 pixels high, both handed over in dp.
     const auto dp = [](double pixels) { return std::trunc(pixels) * 160 / DisplayMetricsUtil::GetDPI(); };
+    ASSERT_THAT(out[0], testing::StartsWith("> show {"));
     const Json show = Json::Parse(out[0].substr(std::string_view("> show ").size()));
     EXPECT_EQ(show["unit"].AsString(), "house-mix-view");
     EXPECT_EQ(show["scene"].AsString(), "PopMixView");
@@ -223,6 +224,7 @@ TEST_F(AdPeers, AMixedViewHandsOverEveryAreaThatItsRowNamesInTheRowsOrder) {
     RunFrames(3);
     const std::vector<std::string> out = Outgoing();
     ASSERT_FALSE(out.empty());
+    ASSERT_THAT(out[0], testing::StartsWith(R"(> show {"unit":"house-mix-view",)"));
     const Json show = Json::Parse(out[0].substr(std::string_view("> show ").size()));
     EXPECT_EQ(show["layout"].AsString(), "small2");
     // A name that the network has no area for is left out.
@@ -294,10 +296,8 @@ TEST_F(AdPeers, ABannerOfAnotherNetworkReportsItsShowWithItsValuePerImpression) 
 TEST_F(AdPeers, ASplashAskedForBeforeTheServicesStartStartsTheNetworkFirst) {
     Outgoing();
     ads().ShowSpalshAD("");
-    const std::vector<std::string> out = Outgoing();
-    ASSERT_FALSE(out.empty());
-    EXPECT_THAT(out[0], testing::StartsWith(R"(> init {"appId":"local")"));
-    EXPECT_THAT(out, testing::Contains(testing::StartsWith(R"(> show {"unit":"house-splash")")));
+    EXPECT_THAT(Outgoing(), ElementsAre(testing::StartsWith(R"(> init {"appId":"local",)"),
+                                        R"(> show {"unit":"house-splash","scene":"","orientation":"Portrait"})"));
 }
 
 TEST_F(AdPeers, ASplashGoesByTheSdksOwnUnitInTheScreensOrientationAndIsReported) {

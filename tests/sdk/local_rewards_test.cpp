@@ -1,3 +1,7 @@
+#include <cctype>
+
+#include <fmt/core.h>
+
 #include "platform/files/file.h"
 #include "sdk/local/local_services.h"
 #include "sdk/local/rewards/refusal.h"
@@ -136,29 +140,98 @@ TEST_F(LocalRewardsTest, DamagedRecordsAreKeptAsideAndThePlayerStillHasAnAccount
     EXPECT_EQ(Platform::ReadFile(ledgerPath().string() + ".damaged"), R"({"accounts": 3)");
 }
 
-// A number beyond any double does not parse, so what is left to mend is below zero.
-TEST_F(LocalRewardsTest, StoredAmountsBelowZeroAreSetToZeroAndTheRestKept) {
-    Platform::ReplaceFile(ledgerPath(), R"({"currentUserId": "local-1", "accounts": [{"user": {"id": "local-1"},
-        "assets": {"stocks": [{"name": "金币", "amount": -5}, {"name": "现金", "amount": 7.5}]},
-        "missions": [{"taskId": "coins", "timesToday": -2, "timesInAll": 3}],
-        "sect": {"generated": 4, "reward": -1000000000}}]})");
-    for (const char* field : {"stock of 金币 of local-1 was -5", "count today of coins of local-1 was -2",
-                              "contribution in hand of local-1 was -1000000000"}) {
-        ExpectWarning(field);
+// A number beyond any double does not parse, so what is left to mend is below zero. Each amount or count that the
+// records store is set to 0 with a warning that names it, and the rest is kept: here each record keeps the field that
+// is not broken beside it, and a mission of its own is saved with the mended one.
+struct BrokenAmount {
+    const char* name;
+    /// Members of the account.
+    const char* account;
+    const char* warning;
+    /// Where the mended record lies in the account, and what it then holds.
+    std::vector<std::string> path;
+    const char* mended;
+};
+
+class MendedAmountsTest : public LocalRewardsTest, public testing::WithParamInterface<BrokenAmount> {};
+
+TEST_P(MendedAmountsTest, IsSetToZeroAndTheRestKept) {
+    const BrokenAmount& broken = GetParam();
+    Platform::ReplaceFile(ledgerPath(), fmt::format(R"({{"currentUserId": "local-1", "accounts": [{{"user": {{"id":
+        "local-1"}}, {}}}]}})",
+                                                    broken.account));
+    ExpectWarning(fmt::format("The rewards service's {} and is set to 0", broken.warning));
+    // A mission that pays is what writes the records again.
+    ASSERT_TRUE(Earn("coins").result);
+    Platform::Json held = Platform::Json::Parse(*Platform::ReadFile(ledgerPath()))["accounts"].At(0);
+    for (const std::string& step : broken.path) {
+        held = std::isdigit(static_cast<unsigned char>(step[0])) ? held.At(std::stoul(step)) : held[step];
     }
-    const AssetStocks stocks =
-        Ask<AssetInfo>([](auto reply) { strategy().QueryAssetInfo(reply); }).result.value().stocks;
-    std::vector<std::pair<std::string, double>> held;
-    for (const AssetStock& stock : stocks) held.emplace_back(stock.name, stock.amount);
-    EXPECT_THAT(held, testing::UnorderedElementsAre(std::pair<std::string, double>{"金币", 0},
-                                                    std::pair<std::string, double>{"现金", 7.5}));
-    const auto progress = Ask<std::vector<MissionProgress>>([](auto reply) {
-                              strategy().QueryProgress({"coins"}, reply);
-                          }).result.value();
-    ASSERT_EQ(progress.size(), 1u);
-    EXPECT_EQ(progress[0].timesToday, 0);
-    EXPECT_EQ(progress[0].timesInAll, 3);
+    EXPECT_EQ(held, Platform::Json::Parse(broken.mended));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    , MendedAmountsTest,
+    testing::Values(
+        BrokenAmount{
+            "Stock",
+            R"("assets": {"stocks": [{"name": "钻石", "amount": -5}, {"name": "现金", "amount": 7.5}]})",
+            "stock of 钻石 of local-1 was -5",
+            {"assets", "stocks"},
+            R"([{"name": "钻石", "amount": 0}, {"name": "现金", "amount": 7.5}, {"name": "金币", "amount": 1000}])"},
+        BrokenAmount{"Withdrawal",
+                     R"("assets": {"withdrawRecords": [{"taskId": "a", "rewardAmount": -2, "wallet": "ps", "time": 5},
+                        {"taskId": "b", "rewardAmount": 3, "wallet": "ps", "time": 6}]})",
+                     "withdrawal of a of local-1 was -2",
+                     {"assets", "withdrawRecords"},
+                     R"([{"taskId": "a", "rewardAmount": 0, "wallet": "ps", "time": 5},
+                        {"taskId": "b", "rewardAmount": 3, "wallet": "ps", "time": 6}])"},
+        BrokenAmount{"CountToday",
+                     R"("missions": [{"taskId": "other", "timesToday": -2, "timesInAll": 3}])",
+                     "count today of other of local-1 was -2",
+                     {"missions", "0"},
+                     R"({"taskId": "other", "timesToday": 0, "timesInAll": 3, "lastTime": 0})"},
+        BrokenAmount{"CountInAll",
+                     R"("missions": [{"taskId": "other", "timesToday": 2, "timesInAll": -3}])",
+                     "count of other of local-1 was -3",
+                     {"missions", "0"},
+                     R"({"taskId": "other", "timesToday": 2, "timesInAll": 0, "lastTime": 0})"},
+        BrokenAmount{"PiggyBank",
+                     R"("piggyBanks": [{"id": 4, "prizeAmount": -1, "toPrizeAmount": 2}])",
+                     "piggy bank 4 of local-1 was -1",
+                     {"piggyBanks", "0", "prizeAmount"},
+                     "0"},
+        BrokenAmount{"Generated",
+                     R"("sect": {"generated": -4, "unclaimed": 2})",
+                     "generated contribution of local-1 was -4",
+                     {"sect", "generated"},
+                     "0"},
+        BrokenAmount{"Unclaimed",
+                     R"("sect": {"generated": 2, "unclaimed": -4})",
+                     "unclaimed contribution of local-1 was -4",
+                     {"sect", "unclaimed"},
+                     "0"},
+        BrokenAmount{"InHand",
+                     R"("sect": {"generated": 4, "reward": -1000000000})",
+                     "contribution in hand of local-1 was -1000000000",
+                     {"sect", "reward"},
+                     "0"},
+        BrokenAmount{"CollectedOnADay",
+                     R"("sect": {"collectedByDay": {"2026-03-01": -6, "2026-03-02": 6}})",
+                     "contribution collected on 2026-03-01 of local-1 was -6",
+                     {"sect", "collectedByDay"},
+                     R"({"2026-03-01": 0, "2026-03-02": 6})"},
+        BrokenAmount{"ClaimedAward",
+                     R"("sect": {"claimedAwards": [{"level": 1, "awardType": 2, "awardAmount": -7}]})",
+                     "claimed award of local-1 was -7",
+                     {"sect", "claimedAwards"},
+                     R"([{"level": 1, "awardType": 2, "awardAmount": 0}])"},
+        BrokenAmount{"RedPacket",
+                     R"("sect": {"redPackets": [{"amount": -8, "time": 9}, {"amount": 8, "time": 10}]})",
+                     "red packet of local-1 was -8",
+                     {"sect", "redPackets"},
+                     R"([{"amount": 0, "time": 9}, {"amount": 8, "time": 10}])"}),
+    [](const auto& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace Sdk

@@ -120,6 +120,32 @@ TEST_F(LocalServicesTest, EachDeviceCallIsOneNamedLineOfTheJournal) {
               }));
 }
 
+// A flow's row holds the receivers of one call that got what their adapter makes of it, name and members; one that
+// got another label, and the starts of separate SDKs that happen to share a name, are rows of their own.
+TEST_F(LocalServicesTest, AFlowRowJoinsOnlyTheReceiversOfOneCallThatGotItInTheirOwnForm) {
+    const std::size_t mark = Testing::JournalMark();
+    Journal::Record("talkingData", "AppStart", {{"_label", "coldLa"}});
+    Journal::Record("rangers", "AppStart", {{"label", "coldLa"}});
+    Journal::Record("embed", "AppStart", {{"label", "coldLa"}});
+    Journal::Record("gameanalysis", "AppStart:hotLa");
+    Journal::Record("firebase", "AppStart", {{"description", "coldLa"}});
+    Journal::Record("rangers", "start", {{"appId", "local"}});
+    Journal::Record("embed", "start", {{"debug", false}});
+    Journal::Record("gameanalysis", "start");
+    Journal::Record("rangers", "ad_imp", {{"ecpm", 0.5}});
+    Journal::Record("embed", "ad_imp", {{"ecpm", "0.5"}});
+    Journal::Record("firebase", "ad_imp", {{"ecpm", "5"}});
+    EXPECT_EQ(Testing::FlowSince(mark), (std::vector<std::string>{
+                                            R"(talkingData+rangers+embed+firebase AppStart {"label":"coldLa"})",
+                                            R"(gameanalysis AppStart:hotLa {})",
+                                            R"(rangers start {"appId":"local"})",
+                                            R"(embed start {"debug":false})",
+                                            R"(gameanalysis start {})",
+                                            R"(rangers+embed ad_imp {"ecpm":0.5})",
+                                            R"(firebase ad_imp {"ecpm":"5"})",
+                                        }));
+}
+
 TEST_F(LocalServicesTest, EachProgressionStatusIsJournalledByName) {
     const std::size_t mark = Testing::JournalMark();
     GameAnalytics::S()->LogProgression(GameAnalytics::Progression::Start, "level1");

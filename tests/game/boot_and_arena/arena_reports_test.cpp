@@ -4,11 +4,13 @@
 
 #include "core/device/device_id.h"
 #include "platform/preferences.h"
+#include "platform/text/strings.h"
 #include "platform/time/clock.h"
 #include "sdk/attribution/attribution.h"
 #include "services/attribution/device_identity.h"
 #include "support/game/arena_saves.h"
 #include "support/game/game_test.h"
+#include "support/sdk/flow_rows.h"
 #include "support/sdk/journal_reader.h"
 
 namespace Tallowin::Game {
@@ -18,16 +20,10 @@ using Platform::Json;
 
 using ArenaSaves::kOrganic;
 
-/// The analytics adapters that the hub hands a game event to: every one but the attribution adapter, which gets only
-/// the events that say they are for it too.
-const std::string kAnalytics = "facebook+talkingData+rangers+embed+gameanalysis+firebase";
-/// The same without the embed adapter, which never forwards the events on its ignore list (the ads' counts).
-const std::string kAnalyticsButEmbed = "facebook+talkingData+rangers+gameanalysis+firebase";
-
-/// A row of a flow that every analytics adapter gets.
-std::string ToAll(std::string_view eventAndParams) {
-    return fmt::format("{} {}", kAnalytics, eventAndParams);
-}
+using Testing::operator+;
+using Testing::Rows;
+using Testing::ToAll;
+using Testing::ToAllButEmbed;
 
 struct Step {
     const char* commands;
@@ -39,26 +35,14 @@ struct Step {
 const std::string kGameEnds = fmt::format(R"({{"ScoreCount": 2375, {}}})", ArenaSaves::kFullJar);
 
 /// What the game-over popup tells as it opens, with the banner that it shows between its two events.
-const Step kPopupOpens = {"until FailPanel",
-                          {ToAll(R"(w_adscene_show {"item_id":"Revive","reward":0.0})"),
-                           R"(mediation load {"unit":"house-banner-high","format":"Banner"})",
-                           R"(mediation show {"unit":"house-banner-high","scene":"","anchor":"Bottom",)"
-                           R"("offset":[0.0,0.0],"size":[320.0,50.0]})",
-                           R"(mediation load {"unit":"house-banner-high","format":"Banner"})",
-                           ToAll(R"(game_process {"item_type":"over","value":2375})")}};
+const Step kPopupOpens = {"until FailPanel", Rows{ToAll(R"(w_adscene_show {"item_id":"Revive","reward":0.0})")} +
+                                                 Testing::BannerShows() +
+                                                 Rows{ToAll(R"(game_process {"item_type":"over","value":2375})")}};
 
 /// Asking for the revive's video, up to the moment that the ad plays.
-const std::vector<std::string> kReviveAsked = {ToAll(R"(w_adreward_click {"item_id":"Revive","reward":0.0})"),
-                                               ToAll(R"(game_process {"item_type":"revive","value":2375})"),
-                                               ToAll(R"(c_ads_reward_click {"label":""})"),
-                                               ToAll(R"(c_rewardvido_ready {"label":""})"),
-                                               ToAll(R"(c_ads_reward_ready {"label":""})"),
-                                               R"(mediation show {"unit":"house-reward-high","scene":""})"};
-
-std::vector<std::string> Join(std::vector<std::string> first, const std::vector<std::string>& then) {
-    first.insert(first.end(), then.begin(), then.end());
-    return first;
-}
+const Rows kReviveAsked = Rows{ToAll(R"(w_adreward_click {"item_id":"Revive","reward":0.0})"),
+                               ToAll(R"(game_process {"item_type":"revive","value":2375})")} +
+                          Testing::VideoAsked("");
 
 struct Flow {
     const char* name;
@@ -92,24 +76,15 @@ INSTANTIATE_TEST_SUITE_P(
                          ArenaSaves::kFullJar),
              kOrganic,
              {kPopupOpens,
-              {"tap FailPanel m_RestartBtn\nwait 0.5",
-               Join(kReviveAsked, {R"(mediation shown {"unit":"house-banner-high","scene":""})",
-                                   ToAll(R"(ad_imp {"ad_type":"Banner","ecpm":0.5})"),
-                                   R"(mediation shown {"unit":"house-reward-high","scene":""})",
-                                   ToAll(R"(ad_imp {"ad_type":"RewardedVideo","ecpm":12.0})")})},
+              {"tap FailPanel m_RestartBtn\nwait 0.5", kReviveAsked + Testing::BannerShown() + Testing::VideoShown()},
               {"ad skip\nwait 1", {R"(mediation closed {"unit":"house-reward-high","scene":""})"}},
               {"tap FailPanel m_RestartBtn\nwait 0.5",
-               Join(kReviveAsked, {R"(mediation shown {"unit":"house-reward-high","scene":""})",
-                                   ToAll(R"(ad_imp {"ad_type":"RewardedVideo","ecpm":12.0})"),
-                                   R"(mediation load {"unit":"house-reward-low","format":"RewardedVideo"})"})},
+               kReviveAsked + Testing::VideoShown() +
+                   Rows{R"(mediation load {"unit":"house-reward-low","format":"RewardedVideo"})"}},
               {"ad finish\nuntil-closed FailPanel",
-               {R"(mediation rewarded {"unit":"house-reward-high","scene":""})",
-                R"(mediation closed {"unit":"house-reward-high","scene":""})",
-                kAnalyticsButEmbed + R"( IPU_RewardVideo {"label":"IPU_0"})",
-                kAnalyticsButEmbed + R"( Impression_Video {"label":"zasdk"})",
-                ToAll(R"(w_ad_reward {"item_id":"Revive","reward":0.0})"),
-                R"(mediation hide {"unit":"house-banner-high"})", ToAll(R"(signin {"label":3})"),
-                ToAll(R"(c_ads_reward_succeed {"label":""})")}}}},
+               Testing::VideoRewarded() + Rows{ToAll(R"(w_ad_reward {"item_id":"Revive","reward":0.0})"),
+                                               Testing::BannerHides(), ToAll(R"(signin {"label":3})"),
+                                               ToAll(R"(c_ads_reward_succeed {"label":""})")}}}},
         // The new game's highest level goes back to 1, which counts as a change of the highest level. The
         // interstitial that follows is asked for, but none may show this early in the run.
         Flow{
@@ -124,31 +99,31 @@ INSTANTIATE_TEST_SUITE_P(
                ToAll(R"(ad_imp {"ad_type":"Banner","ecpm":0.5})"), R"(mediation hide {"unit":"house-banner-high"})"}}}},
         // Once the first minute is out, a new game starts behind an interstitial, which is counted as it closes,
         // even when it is left early. The banner of the popup is refreshed while it waits.
-        Flow{"NewGameBehindAnInterstitial",
-             kGameEnds,
-             kOrganic,
-             {kPopupOpens,
-              {"wait 60",
-               {R"(mediation shown {"unit":"house-banner-high","scene":""})",
-                ToAll(R"(ad_imp {"ad_type":"Banner","ecpm":0.5})"), ToAll(R"(AppStart {"label":"coldLa"})"),
-                ToAll(R"(Retain {"label":"0"})"), ToAll(R"(RetainDaily {"label":"Retain_0_0"})"),
-                R"(mediation load {"unit":"house-banner-high","format":"Banner"})",
-                R"(mediation shown {"unit":"house-banner-high","scene":""})",
-                ToAll(R"(ad_imp {"ad_type":"Banner","ecpm":0.5})")}},
-              {"tap FailPanel m_BtnClose\nwait 2",
-               {ToAll(R"(game_process {"item_type":"start","value":2375})"),
-                ToAll(R"(game_process {"item_type":"newcreation_1","value":2375})"),
-                ToAll(R"(c_ads_inter_cilck {"label":""})"), ToAll(R"(c_inter_ready {"label":""})"),
-                ToAll(R"(c_ads_inter_ready {"label":""})"), R"(mediation show {"unit":"house-inter-high","scene":""})",
-                R"(mediation shown {"unit":"house-inter-high","scene":""})",
-                ToAll(R"(ad_imp {"ad_type":"Interstitial","ecpm":8.0})"),
-                R"(mediation hide {"unit":"house-banner-high"})",
-                R"(mediation load {"unit":"house-inter-low","format":"Interstitial"})"}},
-              {"ad skip\nwait 1",
-               {R"(mediation closed {"unit":"house-inter-high","scene":""})",
-                kAnalyticsButEmbed + R"( IPU_Interstitial {"label":"IPU_0"})",
-                kAnalyticsButEmbed + R"( Impression_Inter {"label":"zasdk"})",
-                ToAll(R"(c_ads_inter_success {"label":""})")}}}},
+        Flow{
+            "NewGameBehindAnInterstitial",
+            kGameEnds,
+            kOrganic,
+            {kPopupOpens,
+             {"wait 60",
+              {R"(mediation shown {"unit":"house-banner-high","scene":""})",
+               ToAll(R"(ad_imp {"ad_type":"Banner","ecpm":0.5})"), ToAll(R"(AppStart {"label":"coldLa"})"),
+               ToAll(R"(Retain {"label":"0"})"), ToAll(R"(RetainDaily {"label":"Retain_0_0"})"),
+               R"(mediation load {"unit":"house-banner-high","format":"Banner"})",
+               R"(mediation shown {"unit":"house-banner-high","scene":""})",
+               ToAll(R"(ad_imp {"ad_type":"Banner","ecpm":0.5})")}},
+             {"tap FailPanel m_BtnClose\nwait 2",
+              {ToAll(R"(game_process {"item_type":"start","value":2375})"),
+               ToAll(R"(game_process {"item_type":"newcreation_1","value":2375})"),
+               ToAll(R"(c_ads_inter_cilck {"label":""})"), ToAll(R"(c_inter_ready {"label":""})"),
+               ToAll(R"(c_ads_inter_ready {"label":""})"), R"(mediation show {"unit":"house-inter-high","scene":""})",
+               R"(mediation shown {"unit":"house-inter-high","scene":""})",
+               ToAll(R"(ad_imp {"ad_type":"Interstitial","ecpm":8.0})"),
+               R"(mediation hide {"unit":"house-banner-high"})",
+               R"(mediation load {"unit":"house-inter-low","format":"Interstitial"})"}},
+             {"ad skip\nwait 1",
+              {R"(mediation closed {"unit":"house-inter-high","scene":""})",
+               ToAllButEmbed(R"(IPU_Interstitial {"label":"IPU_0"})"),
+               ToAllButEmbed(R"(Impression_Inter {"label":"zasdk"})"), ToAll(R"(c_ads_inter_success {"label":""})")}}}},
         // A new highest ball is reported as it rises, before the merge adds its score.
         Flow{"NewHighestBall",
              R"({"ScoreCount": 2375, "maxLevel": 4, "lstBall": [
@@ -187,19 +162,34 @@ class StartUpReportsTest : public Testing::GameTest {};
 TEST_F(StartUpReportsTest, AFirstStartSendsItsWholeFlowInOrderAndEachReturnItsOwn) {
     Boot();
     const std::string enteredAt = Platform::Clock::UtcNow().ToString();
-    Do("wait 16");
+    // The launch is told 15 s of real time from the start: not a tenth before, and within a tenth after.
+    const double started = Do("state")["time"].AsDouble();
+    Do(fmt::format("wait {}", 14.9 - started));
+    EXPECT_THAT(Testing::ReportedEvents(), testing::Not(testing::Contains("AppStart:coldLa")));
+    Do("wait 0.2");
+    EXPECT_THAT(Testing::ReportedEvents(), testing::Contains("AppStart:coldLa"));
+    Do("wait 0.9");
     const std::string ids = fmt::format(R"("appsflyer_device_id":"{}"}})", Sdk::Attribution::S()->deviceId());
     const std::string openId = fmt::format(R"("openudid":"{}"}})", DeviceID::GetOpenUdid());
     const std::string early = "talkingData+rangers+gameanalysis";
+    std::vector<std::string> flow = Testing::FlowSince(0);
+    const std::string seconds = Testing::LastParams("rangers", "g_attribute_get_time")["label"].AsString();
+    std::size_t digits = 0;
+    EXPECT_NEAR(std::stod(seconds, &digits), 3.0 / 60, 1e-4) << seconds;
+    EXPECT_EQ(digits, seconds.size()) << seconds;
+    for (std::string& row : flow) row = Platform::ReplaceAll(row, fmt::format(R"("{}")", seconds), R"("SECONDS")");
     EXPECT_EQ(
-        Testing::FlowSince(0),
+        flow,
         (std::vector<std::string>{
-            R"(appsflyer+talkingData start {"appId":"org.example.tallowin","debug":false,"collectImei":true,)"
+            R"(appsflyer start {"appId":"org.example.tallowin","debug":false,"collectImei":true,)"
             R"("collectAndroidId":true,"minSecondsBetweenSessions":2})",
+            R"(talkingData start {"appId":"local","channel":"GP"})",
             R"(talkingData report_exceptions {})",
             R"(tenjinData connect {"deeplink":""})",
-            R"(rangers+embed+gameanalysis start {"appId":"local","channel":"googleplay","abTesting":true,)"
-            R"("playTracking":true,"autoStart":true})",
+            R"(rangers start {"appId":"local","channel":"googleplay","abTesting":true,"playTracking":true,)"
+            R"("autoStart":true})",
+            R"(embed start {"debug":false})",
+            R"(gameanalysis start {})",
             R"(crash_reporter start {"appId":"local"})",
             R"(notifications channel {"id":"001_","name":"GP","description":"Generic notifications","importance":4})",
             R"(rewards init {"testMode":false,"platformId":"","appId":"local"})",
@@ -207,8 +197,8 @@ TEST_F(StartUpReportsTest, AFirstStartSendsItsWholeFlowInOrderAndEachReturnItsOw
             early + R"( IPU_RewardVideo {"label":"INIT_0"})",
             early + R"( IPU_Interstitial {"label":"INIT_0"})",
             early + R"( IPU_MixView {"label":"INIT_0"})",
-            // The seconds since the start at the answer: three frames, added up as they went.
-            R"(talkingData+rangers+embed+gameanalysis g_attribute_get_time {"label":"0.0500001"})",
+            // The seconds since the start at the answer, three frames in, as decimal text: compared below.
+            R"(talkingData+rangers+embed+gameanalysis g_attribute_get_time {"label":"SECONDS"})",
             R"(talkingData+rangers+embed+gameanalysis AppsFlyerAttribute {"label":"non-organic"})",
             R"(talkingData+rangers+embed+gameanalysis AFAttribute_MediaSource {"label":"uncatched"})",
             "firebase user_property {" + ids,

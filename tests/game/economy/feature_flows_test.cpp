@@ -1,12 +1,14 @@
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <fmt/core.h>
 
+#include "core/util/random_helper.h"
 #include "platform/json.h"
-#include "platform/text/strings.h"
 #include "support/game/game_test.h"
+#include "support/sdk/flow_rows.h"
 #include "support/sdk/journal_reader.h"
 
 namespace Tallowin::Game {
@@ -14,59 +16,13 @@ namespace {
 
 using Platform::Json;
 
-/// Every analytics adapter but the attribution one, which hears only what is meant for it too.
-constexpr std::string_view kAnalytics = "facebook+talkingData+rangers+embed+gameanalysis+firebase";
-
-/// A row of a flow that every analytics adapter gets.
-std::string ToAll(std::string_view eventAndParams) {
-    return fmt::format("{} {}", kAnalytics, eventAndParams);
-}
-
-/// A row of the ads' own counts, which the embed adapter never forwards.
-std::string ToAllButEmbed(std::string_view eventAndParams) {
-    return fmt::format("facebook+talkingData+rangers+gameanalysis+firebase {}", eventAndParams);
-}
-
-/// A row of an event that goes as a map of texts, of which the game-analytics adapter takes none.
-std::string ToAllButGameAnalysis(std::string_view eventAndParams) {
-    return fmt::format("facebook+talkingData+rangers+embed+firebase {}", eventAndParams);
-}
-
-using Rows = std::vector<std::string>;
-
-Rows operator+(Rows first, const Rows& then) {
-    first.insert(first.end(), then.begin(), then.end());
-    return first;
-}
-
-/// A rewarded video asked for with a tag, up to the moment that the SDK shows it. An untagged one says only what
-/// the ad calls say; a tagged one also tells its display's steps.
-Rows VideoAsked(std::string_view tag) {
-    const std::string label = fmt::format(R"({{"label":"{}"}})", tag);
-    Rows rows = {ToAll("c_ads_reward_click " + label), ToAll("c_rewardvido_ready " + label),
-                 ToAll("c_ads_reward_ready " + label)};
-    const std::string shows = fmt::format(R"(mediation show {{"unit":"house-reward-high","scene":"{}"}})", tag);
-    if (tag.empty()) return rows + Rows{shows};
-    return rows +
-           Rows{ToAllButEmbed(fmt::format(R"(ShowAD {{"label":"{}-request"}})", tag)),
-                ToAllButGameAnalysis(fmt::format(R"(ad_button_click {{"ad_position":"{}"}})", tag)), shows,
-                ToAllButEmbed(fmt::format(R"(ShowAD {{"label":"{}-0"}})", tag)),
-                ToAllButGameAnalysis(fmt::format(R"(ad_show {{"ad_position":"{}","is_success":"success"}})", tag))};
-}
-
-/// The SDK's video starts and its impression is paid for.
-Rows VideoShown(std::string_view tag = "") {
-    return {fmt::format(R"(mediation shown {{"unit":"house-reward-high","scene":"{}"}})", tag),
-            ToAll(R"(ad_imp {"ad_type":"RewardedVideo","ecpm":12.0})")};
-}
-
-/// The rewarded video ends: it is counted as an impression of the day, of its network.
-Rows VideoRewarded(std::string_view tag = "") {
-    return {fmt::format(R"(mediation rewarded {{"unit":"house-reward-high","scene":"{}"}})", tag),
-            fmt::format(R"(mediation closed {{"unit":"house-reward-high","scene":"{}"}})", tag),
-            ToAllButEmbed(R"(IPU_RewardVideo {"label":"IPU_0"})"),
-            ToAllButEmbed(R"(Impression_Video {"label":"zasdk"})")};
-}
+using Testing::operator+;
+using Testing::Rows;
+using Testing::ToAll;
+using Testing::ToAllButGameAnalysis;
+using Testing::VideoAsked;
+using Testing::VideoRewarded;
+using Testing::VideoShown;
 
 /// A tool out of stock, won by a whole video; the first video of a run has the next unit loaded behind it.
 Rows ToolWonByAd(std::string_view scene, std::string_view tool, bool loadsTheNextUnit);
@@ -84,14 +40,9 @@ Rows ToolWonByAd(std::string_view scene, std::string_view tool, bool loadsTheNex
                 ToAll(R"(c_ads_reward_succeed {"label":""})")};
 }
 
-/// The bottom banner of a popup, from its load to its impression, and its hiding.
-const Rows kBannerShows = {
-    R"(mediation load {"unit":"house-banner-high","format":"Banner"})",
-    R"(mediation show {"unit":"house-banner-high","scene":"","anchor":"Bottom","offset":[0.0,0.0],"size":[320.0,50.0]})",
-    R"(mediation load {"unit":"house-banner-high","format":"Banner"})"};
-const Rows kBannerShown = {R"(mediation shown {"unit":"house-banner-high","scene":""})",
-                           ToAll(R"(ad_imp {"ad_type":"Banner","ecpm":0.5})")};
-const std::string kBannerHides = R"(mediation hide {"unit":"house-banner-high"})";
+const Rows kBannerShows = Testing::BannerShows();
+const Rows kBannerShown = Testing::BannerShown();
+const std::string kBannerHides = Testing::BannerHides();
 
 /// The first reward popup of an install asks the rewards service for its mission.
 const std::string kMission = R"(rewards do_mission {"strategyId":0,"taskId":"drawp","amount":10.0})";
@@ -110,10 +61,21 @@ const Rows kNewLevelOffers = {
 
 struct Step {
     std::string commands;
-    /// All that goes out during these commands, in order: "RECEIVERS EVENT PARAMS". "{paid}" stands for what the
-    /// flow pays, and "{balance}" for the balance that it leaves, both as the events carry them.
+    /// All that goes out during these commands, in order: "RECEIVERS EVENT PARAMS".
     Rows flow;
+    /// The draws that the commands make first, with `RandomHelper::Range`; true when they are the ones wanted. The
+    /// generator is set to the first seed that makes them so, and the draws are left to the game.
+    std::function<bool()> draws = nullptr;
 };
+
+/// The cards that the popup deals as it opens, one draw for the kind of each and one more for a diamond card's count:
+/// the first two are diamonds, the second of 4321. The merge that brings them draws first, `drawsBefore` times.
+bool CardsDealt(int drawsBefore) {
+    for (int draw = 0; draw < drawsBefore; ++draw) RandomHelper::Range(0, 1);
+    const bool first = RandomHelper::Range(0, 100) >= 50;
+    RandomHelper::Range(3000, 6000);
+    return first && RandomHelper::Range(0, 100) >= 50 && RandomHelper::Range(3000, 6000) == 4321;
+}
 
 /// Two 16s of a paid install that merge into its first 32.
 const char* const kThirtyTwo =
@@ -134,16 +96,9 @@ struct Flow {
     const char* save;
     const char* settings;
     std::vector<Step> steps;
-    /// The save record's field of the balance that the flow pays into, and that balance before it pays.
-    const char* balance = "DiamondCount";
-    double before = 0;
     /// An error that the flow logs on its way.
     const char* error = nullptr;
 };
-
-double BalanceOf(const Json& value) {
-    return value.isString() ? std::stod(value.AsString()) : value.AsDouble();
-}
 
 class FeatureFlowsTest : public Testing::GameTest, public testing::WithParamInterface<Flow> {};
 
@@ -153,22 +108,17 @@ TEST_P(FeatureFlowsTest, EachStepSendsItsWholeFlowInOrder) {
     Boot(flow.save, flow.settings);
     // The visitor's sign-in to the rewards service, which is the start-up's own.
     Do("wait 0.1");
-    std::vector<Rows> sent;
     for (const Step& step : flow.steps) {
+        SCOPED_TRACE(step.commands);
+        if (step.draws) {
+            std::int32_t seed = 1;
+            for (RandomHelper::seed = seed; !step.draws(); RandomHelper::seed = ++seed) {
+            }
+            RandomHelper::seed = seed;
+        }
         const std::size_t mark = Testing::JournalMark();
         Do(step.commands);
-        sent.push_back(Testing::FlowSince(mark));
-    }
-    // What a draw chose is read from what it paid.
-    const double balance = BalanceOf(Do("state")["data"][flow.balance]);
-    const std::string paid = Json(balance - flow.before).Dump();
-    for (std::size_t i = 0; i < flow.steps.size(); ++i) {
-        SCOPED_TRACE(flow.steps[i].commands);
-        Rows expected = flow.steps[i].flow;
-        for (std::string& row : expected) {
-            row = Platform::ReplaceAll(Platform::ReplaceAll(row, "{paid}", paid), "{balance}", Json(balance).Dump());
-        }
-        EXPECT_EQ(sent[i], expected);
+        EXPECT_EQ(Testing::FlowSince(mark), step.flow);
     }
 }
 
@@ -207,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
                         ToAll(R"(c_ads_reward_succeed {"label":""})")} +
                    kBannerShows + Rows{kMission}},
               {"tap PopRewardPanel m_OKBtn\nwait 3", kBannerShown + Rows{kBannerHides}}}},
-        // The lucky wheel's spin is a tagged video; the prize is told as its popup opens, after the spin.
+        // The lucky wheel's spin is a tagged video; the prize is told as its popup opens, after the spin. The spin
+        // lands on the cash, which pays the install's first fixed amount, 20.
         Flow{"WheelSpin",
              R"({"UseTurnCount": 2, "passDay": 0})",
              "{}",
@@ -220,26 +171,27 @@ INSTANTIATE_TEST_SUITE_P(
                Rows{kLowerVideoLoads} + VideoRewarded("TapTurntable") +
                    Rows{ToAll(R"(w_ad_reward {"item_id":"Jackpot","reward":0.0})"),
                         ToAll(R"(c_ads_reward_succeed {"label":"TapTurntable"})"),
-                        ToAll(R"(w_tool_acquired {"item_type":"Cash","value":{paid},"amount":{balance},)"
+                        ToAll(R"(w_tool_acquired {"item_type":"Cash","value":20.0,"amount":20.0,)"
                               R"("source":"jackpot"})"),
-                        kMission}},
+                        kMission},
+               [] { return RandomHelper::Range(0, 100) < 40; }},
               // The reward popup hides the banner as it closes, though the wheel is still open.
               {"tap PopRewardPanel m_OKBtn\nwait 3", {kBannerHides}},
-              {"tap TurntablePanel m_BtnClose\nuntil-closed TurntablePanel", {}}},
-             "PaypalCount"},
-        // The box tells its count as it opens, as it is asked for and as it is won.
+              {"tap TurntablePanel m_BtnClose\nuntil-closed TurntablePanel", {}}}},
+        // The box tells its count as it opens, as it is asked for and as it is won: here 12345 diamonds.
         Flow{"TreasureBox",
              R"({"TreasureBoxCount": 1, "passDay": 0})",
              "{}",
              {{"tap GamingPanel m_GiftBoxBtn\nuntil TreasureBoxPanel",
-               Rows{ToAll(R"(w_adscene_show {"item_id":"Freereward","reward":{paid}})")} + kBannerShows},
+               Rows{ToAll(R"(w_adscene_show {"item_id":"Freereward","reward":12345.0})")} + kBannerShows,
+               [] { return RandomHelper::Range(10000, 20000) == 12345; }},
               {"tap TreasureBoxPanel m_GetBtn\nwait 0.5",
-               Rows{ToAll(R"(w_adreward_click {"item_id":"Freereward","reward":{paid}})")} + VideoAsked("") +
+               Rows{ToAll(R"(w_adreward_click {"item_id":"Freereward","reward":12345.0})")} + VideoAsked("") +
                    kBannerShown + VideoShown()},
               {"ad finish\nuntil PopRewardPanel",
                Rows{kLowerVideoLoads} + VideoRewarded() +
-                   Rows{ToAll(R"(w_ad_reward {"item_id":"Freereward","reward":{paid}})"),
-                        ToAll(R"(w_tool_acquired {"item_type":"Diamond","value":{paid},"amount":{balance},)"
+                   Rows{ToAll(R"(w_ad_reward {"item_id":"Freereward","reward":12345.0})"),
+                        ToAll(R"(w_tool_acquired {"item_type":"Diamond","value":12345.0,"amount":12345.0,)"
                               R"("source":"TreasureBox"})"),
                         ToAll(R"(c_ads_reward_succeed {"label":""})"), kMission, kBannerHides}},
               {"tap PopRewardPanel m_OKBtn\nwait 3", {}}}},
@@ -262,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
                         ToAll(R"(c_ads_reward_succeed {"label":"GainPicture"})")}},
               {"tap PhonePanel m_BtnClose\nwait 1", {ToAll(R"(c_ads_inter_cilck {"label":"FromPhoneBackToMain"})")}}}},
         // The score brings the cards after a merge, which pays a paid install its 100 diamonds first. The card
-        // tells its amount as it is asked for and won, and the gain comes as the cards close.
+        // tells its amount as it is asked for and won, and the gain comes as the cards close: here 4321 diamonds.
         Flow{"Cards",
              R"({"ScoreCount": 100000, "maxLevel": 6, "FirstMergeReward": 6, "lstBall": [
                  {"level": 1, "posVec": "0,-3.4,0", "rotVec": "0,0,0"},
@@ -270,18 +222,17 @@ INSTANTIATE_TEST_SUITE_P(
              "{}",
              {{"until CardsPanel 15\nwait 1",
                Rows{ToAll(R"(w_tool_acquired {"item_type":"Diamond","value":100.0,"amount":100.0,"source":"Merge"})")} +
-                   kBannerShows + Rows{ToAll(R"(w_adscene_show {"item_id":"Cards","reward":0.0})")} + kBannerShown},
+                   kBannerShows + Rows{ToAll(R"(w_adscene_show {"item_id":"Cards","reward":0.0})")} + kBannerShown,
+               [] { return CardsDealt(1); }},
               {"tap CardsPanel m_CardItemList.1.m_Btn\nwait 0.5",
-               Rows{ToAll(R"(w_adreward_click {"item_id":"Cards","reward":{paid}})")} + VideoAsked("") + VideoShown()},
+               Rows{ToAll(R"(w_adreward_click {"item_id":"Cards","reward":4321.0})")} + VideoAsked("") + VideoShown()},
               {"ad finish\nwait 0.5", Rows{kLowerVideoLoads} + VideoRewarded() +
-                                          Rows{ToAll(R"(w_ad_reward {"item_id":"Cards","reward":{paid}})"),
+                                          Rows{ToAll(R"(w_ad_reward {"item_id":"Cards","reward":4321.0})"),
                                                ToAll(R"(c_ads_reward_succeed {"label":""})")}},
               {"tap CardsPanel m_BtnClose\nuntil PopRewardPanel",
-               {ToAll(R"(w_tool_acquired {"item_type":"Diamond","value":{paid},"amount":{balance},"source":"Cards"})"),
+               {ToAll(R"(w_tool_acquired {"item_type":"Diamond","value":4321.0,"amount":4421.0,"source":"Cards"})"),
                 kMission}},
-              {"tap PopRewardPanel m_OKBtn\nwait 3", {kBannerHides}}},
-             "DiamondCount",
-             100},
+              {"tap PopRewardPanel m_OKBtn\nwait 3", {kBannerHides}}}},
         // The first new level of a paid install pays its diamonds and brings the first cash offer, which needs no
         // ad, so it tells no ad scene: its full amount is a gain.
         Flow{
@@ -297,8 +248,7 @@ INSTANTIATE_TEST_SUITE_P(
               Rows{
                   ToAll(R"(w_tool_acquired {"item_type":"Cash","value":20.0,"amount":20.0,"source":"Merge_double"})")} +
                   kBannerShows + Rows{kMission}},
-             {"tap PopRewardPanel m_OKBtn\nwait 1.2", kBannerShown + Rows{kBannerHides}}},
-            "PaypalCount"},
+             {"tap PopRewardPanel m_OKBtn\nwait 1.2", kBannerShown + Rows{kBannerHides}}}},
         // An order is paid for from the balance as it is made, waits for its ads, and is told once confirmed.
         Flow{"CashOrder",
              R"({"PaypalCount": "1600.00", "AbRewardType": 0, "AbWithDrawType": 0, "UseAnyBallCount": 0,
@@ -317,45 +267,41 @@ INSTANTIATE_TEST_SUITE_P(
                {ToAll(R"(CreateOrder {"label":"1000"})")}},
               {"tap GetOrderPanel m_OKBtn\nuntil-closed GetOrderPanel\nwait 1", {}}}},
         // From the fourth balance change a cash offer needs an ad for its doubled amount, which all three steps of
-        // the ad tell.
+        // the ad tell: the install's first fixed amount, 20, of which the offer shows the half.
         Flow{"CashOfferByAd",
              kOfferNeedsAnAd,
              "{}",
              {{"until PopPaypalRewardPanel 15\nwait 2", kNewLevelOffers},
               {"tap PopPaypalRewardPanel m_DoubleRewardBtn\nwait 0.5",
-               Rows{ToAll(R"(w_adreward_click {"item_id":"Merge","reward":{paid}})")} + VideoAsked("") + VideoShown() +
+               Rows{ToAll(R"(w_adreward_click {"item_id":"Merge","reward":20.0})")} + VideoAsked("") + VideoShown() +
                    Rows{kLowerVideoLoads}},
               {"ad finish\nuntil PopRewardPanel",
                VideoRewarded() +
-                   Rows{ToAll(R"(w_ad_reward {"item_id":"Merge","reward":{paid}})"),
-                        ToAll(R"(w_tool_acquired {"item_type":"Cash","value":{paid},"amount":{balance},)"
+                   Rows{ToAll(R"(w_ad_reward {"item_id":"Merge","reward":20.0})"),
+                        ToAll(R"(w_tool_acquired {"item_type":"Cash","value":20.0,"amount":120.0,)"
                               R"("source":"Merge_double"})"),
                         ToAll(R"(c_ads_reward_succeed {"label":""})")} +
                    kBannerShows + Rows{kMission}},
-              {"tap PopRewardPanel m_OKBtn\nwait 2", kBannerShown + Rows{kBannerHides}}},
-             "PaypalCount",
-             100},
+              {"tap PopRewardPanel m_OKBtn\nwait 2", kBannerShown + Rows{kBannerHides}}}},
         // Declined, it pays the half at once and tells it under the offer's own name; an interstitial follows only
-        // when the draw passes the chance, which here it always does, though none may show this early.
+        // when the draw passes the chance: never with a chance of 100, always with one below 0, though none may
+        // show this early.
         Flow{"CashOfferDeclined",
              kOfferNeedsAnAd,
-             "{}",
+             R"({"LocalServices": {"keyValues": {"reward_config": {"interADPro": "100"}}}})",
              {{"until PopPaypalRewardPanel 15\nwait 2", kNewLevelOffers},
               {"tap PopPaypalRewardPanel m_NoDoubleRewardBtn\nwait 2",
-               {ToAll(R"(w_tool_acquired {"item_type":"Merge","value":{paid},"amount":{balance},"source":"Merge"})")}}},
-             "PaypalCount",
-             100},
+               {ToAll(R"(w_tool_acquired {"item_type":"Merge","value":10.0,"amount":110.0,"source":"Merge"})")}}}},
         Flow{"CashOfferDeclinedBeforeAnInterstitial",
              kOfferNeedsAnAd,
              R"({"LocalServices": {"keyValues": {"reward_config": {"interADPro": "-1"}}}})",
              {{"until PopPaypalRewardPanel 15\nwait 2", kNewLevelOffers},
               {"tap PopPaypalRewardPanel m_NoDoubleRewardBtn\nwait 2",
-               {ToAll(R"(w_tool_acquired {"item_type":"Merge","value":{paid},"amount":{balance},"source":"Merge"})"),
-                ToAll(R"(c_ads_inter_cilck {"label":"PopPaypalRewardPanel"})")}}},
-             "PaypalCount",
-             100},
+               {ToAll(R"(w_tool_acquired {"item_type":"Merge","value":10.0,"amount":110.0,"source":"Merge"})"),
+                ToAll(R"(c_ads_inter_cilck {"label":"PopPaypalRewardPanel"})")}}}},
         // The first cash credit that brings the balance to 30 sends the gift box flying. Its prize is told as its
-        // popup opens, as it is asked for and as the ad is done, under the box's own names.
+        // popup opens, as it is asked for and as the ad is done, under the box's own names: here cash, the
+        // install's second fixed amount, 15.
         Flow{
             "FlyingGift",
             R"({"PaypalCount": "10.00", "maxLevel": 1, "FirstMergeReward": 0, "passDay": 0, "lstBall": [
@@ -370,18 +316,17 @@ INSTANTIATE_TEST_SUITE_P(
                   ToAll(R"(w_tool_acquired {"item_type":"Cash","value":20.0,"amount":30.0,"source":"Merge_double"})")} +
                   kBannerShows + Rows{kMission} + kBannerShown + Rows{kBannerHides}},
              {"tap GamingPanel m_BtnFlyBox\nuntil PopAdGetRewardPanel",
-              Rows{ToAll(R"(w_adscene_show {"item_id":"balloon","reward":{paid}})")} + kBannerShows + kBannerShown},
+              Rows{ToAll(R"(w_adscene_show {"item_id":"balloon","reward":15.0})")} + kBannerShows + kBannerShown,
+              [] { return RandomHelper::Range(0, 101) >= 50; }},
              {"tap PopAdGetRewardPanel m_GetBtn\nwait 0.5",
-              Rows{ToAll(R"(w_adreward_click {"item_id":"Balloon","reward":{paid}})")} + VideoAsked("") + VideoShown()},
+              Rows{ToAll(R"(w_adreward_click {"item_id":"Balloon","reward":15.0})")} + VideoAsked("") + VideoShown()},
              {"ad finish\nuntil PopRewardPanel",
               Rows{kLowerVideoLoads} + VideoRewarded() +
                   Rows{ToAll(R"(w_ad_reward {"item_id":"Balloon","reward":0.0})"),
-                       ToAll(R"(w_tool_acquired {"item_type":"Cash","value":{paid},"amount":{balance},)"
+                       ToAll(R"(w_tool_acquired {"item_type":"Cash","value":15.0,"amount":45.0,)"
                              R"("source":"Balloon"})"),
                        ToAll(R"(c_ads_reward_succeed {"label":""})"), kBannerHides}},
-             {"tap PopRewardPanel m_OKBtn\nwait 3", {}}},
-            "PaypalCount",
-            30},
+             {"tap PopRewardPanel m_OKBtn\nwait 3", {}}}},
         // The wallet route: its panel tells the step's progress each time it opens; a cancelled binding and a
         // made one are told, the wheel's spin asks for no ad, and the draw goes to the rewards service and is told.
         Flow{"Wallet",
@@ -415,8 +360,6 @@ INSTANTIATE_TEST_SUITE_P(
                 R"("extendedInfo":"","payRemark":""})",
                 ToAll(R"(w_withdraw {"item_id":"dailydraw_1","value":"10"})"),
                 ToAllButGameAnalysis(R"(OpenWithdrawPanel {"rate_small_0":"AD_1"})")}}},
-             "PaypalCount",
-             0,
              "绑定失败回调"},
         // A 32 of a paid install brings the rating and a cash offer; fewer than five stars ask for nothing, five ask
         // the store for a review, which is told once it has run.

@@ -47,7 +47,7 @@ TEST_F(RewardsSocialTest, NothingStartsAsShipped) {
     EXPECT_EQ(ox().GetQRCodeBytes("link", 99, 99), "");
     EXPECT_EQ(ox().GetSectApprenticeList(7).total, 0);
 
-    // Every share operation is refused, and the refusal names the operation.
+    // Every share operation is refused with an error that names the operation.
     const std::pair<std::string, std::function<void()>> operations[] = {
         {"GetQRCodeBytes", [] { ox().GetQRCodeBytes("link", 99, 99); }},
         {"GetInstallParams", [] { ox().GetInstallParams([](const auto&) { ADD_FAILURE(); }); }},
@@ -63,9 +63,11 @@ TEST_F(RewardsSocialTest, NothingStartsAsShipped) {
     Testing::ClearJournal();
     for (const auto& [name, operation] : operations) {
         const int before = m_Log.Count(refusal);
+        const int errorsBefore = m_Log.Count(Platform::LogKind::Error, refusal);
         operation();
         RunFrames(kChainFrames);
         EXPECT_EQ(m_Log.Count(refusal), before + 1) << name;
+        EXPECT_EQ(m_Log.Count(Platform::LogKind::Error, refusal), errorsBefore + 1) << name;
         EXPECT_EQ(m_Log.Latest(refusal), refusal + name);
     }
     EXPECT_TRUE(Recorded("rewards_share", "shown").empty());

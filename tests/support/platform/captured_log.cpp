@@ -41,6 +41,12 @@ int CapturedLog::Count(std::string_view text) const {
     return static_cast<int>(std::ranges::count_if(m_Entries, [&](const Entry& e) { return Contains(e.text, text); }));
 }
 
+int CapturedLog::Count(Platform::LogKind kind, std::string_view text) const {
+    const std::lock_guard lock(m_Mutex);
+    return static_cast<int>(
+        std::ranges::count_if(m_Entries, [&](const Entry& e) { return e.kind == kind && Contains(e.text, text); }));
+}
+
 std::string CapturedLog::Latest(std::string_view text) const {
     const std::lock_guard lock(m_Mutex);
     const auto found = std::ranges::find_if(m_Entries.rbegin(), m_Entries.rend(),

@@ -23,6 +23,8 @@ public:
 
     /// The number of entries so far, of any kind, that contain the text.
     int Count(std::string_view text) const;
+    /// The same of one kind only.
+    int Count(Platform::LogKind kind, std::string_view text) const;
 
     /// The whole text of the newest entry that contains the text; empty when there is none.
     std::string Latest(std::string_view text) const;

@@ -30,10 +30,12 @@ void ClearJournal();
 std::size_t JournalMark();
 
 /// The journal from that mark on, a row for each call that went out, so that a test can compare the whole sequence
-/// of a flow: "RECEIVERS EVENT PARAMS". One event that the analytics hub hands to several adapters in a row is one
+/// of a flow: "RECEIVERS EVENT PARAMS". One call that the analytics hub hands to several adapters in a row is one
 /// row, its receivers joined by "+" in the order they got it ("talkingData+rangers+gameanalysis"), with the
-/// parameters as the "rangers" adapter got them, or else the first; an adapter that writes the label into the name
-/// ("EVENT:LABEL") counts as the same event. Any other SDK's call is a row of its own.
+/// parameters as the "rangers" adapter got them, or else the first. Each other receiver belongs to the row only when
+/// it got what its adapter makes of that call, its event's name included (the label in "EVENT:LABEL", the label
+/// under the adapter's own key, numbers as texts); one that got anything else is a row of its own, as it got it,
+/// after the call's row. Any other SDK's call is a row of its own.
 std::vector<std::string> FlowSince(std::size_t mark);
 
 }  // namespace Testing
