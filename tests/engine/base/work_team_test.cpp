@@ -51,5 +51,28 @@ TEST(WorkTeam, TheCallerWorksAloneWithoutHelpersAndTheTasksShareTheThreads) {
     EXPECT_EQ(arrived, 3);
 }
 
+TEST(WorkTeam, AStartedBatchRunsWhileTheCallerGoesOnAndWaitJoinsItUntilItEnds) {
+    // The helpers alone begin it: the tasks wait for the caller, who has gone on.
+    WorkTeam team(2);
+    std::atomic<bool> callerWentOn = false;
+    std::vector<std::atomic<int>> runs(40);
+    team.Start(runs.size(), [&](size_t index, int) {
+        while (!callerWentOn) std::this_thread::yield();
+        ++runs[index];
+    });
+    callerWentOn = true;
+    team.Wait();
+    for (const auto& ran : runs) EXPECT_EQ(ran, 1);
+    team.Wait();
+
+    // Without helpers, the whole batch waits for the caller; a batch run meanwhile lets it end first.
+    WorkTeam alone(0);
+    int started = 0, ran = 0;
+    alone.Start(3, [&](size_t, int) { ++started; });
+    EXPECT_EQ(started, 0);
+    alone.Run(2, [&](size_t, int) { ran += started == 3; });
+    EXPECT_EQ(ran, 2);
+}
+
 }  // namespace
 }  // namespace Engine

@@ -1,7 +1,10 @@
 #include <fmt/core.h>
 
+#include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
+#include "engine/render/rendering.h"
+#include "engine/render/screen.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/ui_element.h"
@@ -98,6 +101,55 @@ TEST_F(UIDrawingTest, AnElementComesIntoItsPlaceAsItsStyleSays) {
         EXPECT_EQ(At(95, 95), kWhite);
         EXPECT_EQ(At(-95, -95), kWhite);
         node.Destroy();
+        RunFrames();
+    }
+}
+
+TEST_F(UIDrawingTest, WhatAClipOrAnElementBringsInIsMadeReadyInTheFrameBeforeItShowsAndDrawsTheSame) {
+    AddAsset("Picture.sprite", Testing::PackedSpriteFile({{}, 64, 64}, Testing::Filled(64, 64, kRed)));
+    AddAsset("Pop.clips.json", R"({"Open": {"tracks": [
+        {"node": "Frame", "property": "scale", "keys": [[0, 0.6], [0.3, 1, "OutBack"]]},
+        {"component": "CanvasGroup", "property": "alpha", "keys": [[0, 0], [0.12, 1]]}]}})");
+    // What comes in: a picture and two sizes of text, which are drawn at other sizes while they spring than at rest.
+    constexpr std::string_view kInside = R"({"name": "Frame", "size": [300, 300], "children": [
+        {"size": [64, 64], "position": [0, 80], "components": {"Image": {"sprite": "Picture"}}},
+        {"size": [300, 60], "components": {"Text": {"text": "Play 123", "fontSize": 40}}},
+        {"size": [300, 40], "position": [0, -60], "components": {"Text": {"text": "money 45", "fontSize": 23}}}]})";
+    struct Case {
+        std::string_view name, root;
+        std::function<void(Node&)> open;
+    };
+    const Case cases[] = {
+        {"clip", R"("CanvasGroup": {}, "Animator": {"clips": "Pop"})",
+         [](Node& root) { root.GetComponent<Animator>()->Play("Open"); }},
+        {"element", R"("UIElement": {"style": "Spring", "startHidden": true})",
+         [](Node& root) { root.GetComponent<UIElement>()->Show(); }},
+    };
+    for (const auto& [name, components, open] : cases) {
+        SCOPED_TRACE(name);
+        Node& root =
+            Add(fmt::format(R"({{"size": [300, 300], "components": {{{}}}, "children": [{}]}})", components, kInside));
+        RunFrames();
+        open(root);
+        Rendering::Capture();  // It is hidden yet, and made ready.
+        const int painted = Rendering::picturesPaintedWithFrames();
+        for (int frame = 0; frame < 30; ++frame) {
+            RunFrames();
+            Rendering::Capture();
+        }
+        EXPECT_EQ(Rendering::picturesPaintedWithFrames(), painted);
+        // At rest, whole: the picture and the ink of both texts.
+        EXPECT_EQ(At(0, 80), kRed);
+        const Bitmap shot = Rendering::Capture();
+        const float scale = static_cast<float>(shot.width()) / Screen::width();
+        for (const float y : {0.f, -60.f}) {
+            int ink = 0;
+            for (int x = 0; x < shot.width(); ++x) {
+                ink += shot.At(x, shot.height() - 1 - static_cast<int>((kCenter.y + y) * scale)).g > 90;
+            }
+            EXPECT_GT(ink, 10) << y;
+        }
+        root.Destroy();
         RunFrames();
     }
 }
