@@ -151,9 +151,12 @@ TEST_F(UIDrawingTest, WhatAClipOrAnElementBringsInIsMadeReadyInTheFrameBeforeItS
         Node& beside = Add(fmt::format(R"({{"size": [300, 60], "position": [0, -200],
                                             "components": {{"Text": {{"text": "Play 123", "fontSize": {}}}}}}})",
                                        bigText));
+        const int before = Rendering::picturesPaintedWithFrames();
         EXPECT_GT(inkAt(Rendering::Capture(), -200), 10);
         beside.Destroy();
+        // That frame drew only the seven glyphs that it showed; the rest is drawn in the background.
         const int painted = Rendering::picturesPaintedWithFrames();
+        EXPECT_LE(painted - before, 7);
         for (int frame = 0; frame < 30; ++frame) {
             RunFrames();
             Rendering::Capture();
