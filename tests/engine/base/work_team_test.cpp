@@ -1,6 +1,7 @@
 #include "engine/base/work_team.h"
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -52,18 +53,21 @@ TEST(WorkTeam, TheCallerWorksAloneWithoutHelpersAndTheTasksShareTheThreads) {
 }
 
 TEST(WorkTeam, AStartedBatchRunsWhileTheCallerGoesOnAndWaitJoinsItUntilItEnds) {
-    // The helpers alone begin it: the tasks wait for the caller, who has gone on.
+    // The helpers alone get through it, one task or many, while the caller does not join in.
     WorkTeam team(2);
-    std::atomic<bool> callerWentOn = false;
-    std::vector<std::atomic<int>> runs(40);
-    team.Start(runs.size(), [&](size_t index, int) {
-        while (!callerWentOn) std::this_thread::yield();
-        ++runs[index];
-    });
-    callerWentOn = true;
-    team.Wait();
-    for (const auto& ran : runs) EXPECT_EQ(ran, 1);
-    team.Wait();
+    for (const size_t count : {size_t{1}, size_t{40}}) {
+        std::vector<std::atomic<int>> runs(count);
+        std::atomic<size_t> done = 0;
+        team.Start(count, [&](size_t index, int member) {
+            runs[index] += member == 0 ? 100 : 1;
+            ++done;
+        });
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (done < count && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+        team.Wait();
+        for (const auto& ran : runs) EXPECT_EQ(ran, 1) << count;
+        team.Wait();
+    }
 
     // Without helpers, the whole batch waits for the caller; a batch run meanwhile lets it end first.
     WorkTeam alone(0);
