@@ -53,9 +53,10 @@ TEST(WorkTeam, TheCallerWorksAloneWithoutHelpersAndTheTasksShareTheThreads) {
 }
 
 TEST(WorkTeam, AStartedBatchRunsWhileTheCallerGoesOnAndWaitJoinsItUntilItEnds) {
-    // The helpers alone get through it, one task or many, while the caller does not join in.
+    // The helpers alone get through it, many tasks or one, while the caller does not join in; they sleep between.
     WorkTeam team(2);
-    for (const size_t count : {size_t{1}, size_t{40}}) {
+    for (const size_t count : {size_t{40}, size_t{1}}) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
         std::vector<std::atomic<int>> runs(count);
         std::atomic<size_t> done = 0;
         team.Start(count, [&](size_t index, int member) {
