@@ -26,6 +26,8 @@ PATIENCE_SECONDS = 60
 # when the first picture is on the screen.
 ORGANIC = {"LocalServices": {"install": "organic"}, "AppConfig": {"logLevel": 4}}
 MB = 1024 * 1024
+# The slowest drawn frame of a popup's opening, first or again, against the drawn frame of play in the same process.
+POPUP_TO_FRAME = 2.5
 
 
 def run_benchmark(program, pile, *options):
@@ -77,14 +79,19 @@ def measure_drawing():
 
 
 def measure_drawn_popups():
-    """One process opens each popup five times: the slowest drawn frame of each one's first opening, and of the
-    openings after it, each with the popup it came from, and how many first openings drew a frame over 16 ms."""
-    results = run_benchmark("draw_bench", 100, "--benchmark_filter=DrawnPopup")
+    """One process draws the frame of play and opens each popup five times: the slowest drawn frame of each one's
+    first opening, and of the openings after it, each as a share of that process's drawn frame, with the popup it
+    came from and how many popups stood above the target."""
+    results = run_benchmark("draw_bench", 100, "--benchmark_filter=DrawnFrame|DrawnPopup")
+    frame = microseconds(results["DrawnFrame/100"][0]) / 1000
     popups = {name.split("/")[1]: runs[0] for name, runs in results.items() if name.startswith("DrawnPopup/")}
-    first = max(popups.items(), key=lambda item: item[1]["first_ms"])
-    again = max(popups.items(), key=lambda item: item[1]["again_ms"])
-    slow_firsts = sum(entry["first_ms"] > 16 for entry in popups.values())
-    return len(popups), (first[0], first[1]["first_ms"], slow_firsts), (again[0], again[1]["again_ms"])
+
+    def slowest(key):
+        name, entry = max(popups.items(), key=lambda item: item[1][key])
+        over = sum(other[key] > POPUP_TO_FRAME * frame for other in popups.values())
+        return name, entry[key], over
+
+    return len(popups), frame, slowest("first_ms"), slowest("again_ms")
 
 
 def measure_idle_and_popups():
@@ -212,7 +219,7 @@ def main():
     logic = measure_logic()
     frame, bare_frame, draw_calls = measure_drawing()
     allocations, allocating_frames, popup_count, slowest_popup, popup_ms = measure_idle_and_popups()
-    drawn_popup_count, (slowest_first, first_popup_ms, slow_firsts), (slowest_drawn_popup, drawn_popup_ms) = \
+    drawn_popup_count, popup_frame, (first_name, first_popup_ms, firsts_over), (again_name, again_ms, agains_over) = \
         measure_drawn_popups()
     first_ms, bare_first_ms, memory, bare_memory = measure_start_up()
     playing, minimised = measure_minimised()
@@ -235,10 +242,11 @@ def main():
         (f"slowest frame opening {popup_count} popups", f"{popup_ms:.2f} ms ({slowest_popup})", "", popup_ms, "<=",
          16),
         (f"slowest drawn frame opening {drawn_popup_count} popups",
-         f"{first_popup_ms:.2f} ms ({slowest_first})", f"{slow_firsts} of them over 16 ms", first_popup_ms, "<=", 16),
+         f"{first_popup_ms:.2f} ms ({first_name})", f"frame {popup_frame:.2f} ms, {firsts_over} over",
+         first_popup_ms / popup_frame, "<=", POPUP_TO_FRAME),
         (f"slowest drawn frame reopening {drawn_popup_count} popups",
-         f"{drawn_popup_ms:.2f} ms ({slowest_drawn_popup})", f"drawn frame {frame / 1000:.2f} ms", drawn_popup_ms,
-         "<=", 16),
+         f"{again_ms:.2f} ms ({again_name})", f"frame {popup_frame:.2f} ms, {agains_over} over",
+         again_ms / popup_frame, "<=", POPUP_TO_FRAME),
         ("first picture", f"{first_ms:.0f} ms", f"bare SDL {bare_first_ms:.0f} ms", first_ms / bare_first_ms,
          "<=", 2),
         ("peak memory above the bare window", f"{memory:.0f} MB", f"bare SDL {bare_memory:.0f} MB",

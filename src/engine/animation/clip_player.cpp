@@ -28,6 +28,28 @@ void ClipPlayer::Stop() {
     m_Playback.reset();
 }
 
+void ClipPlayer::LookAhead(std::span<const float> shares, const std::function<void()>& look) {
+    if (!m_Playback) return;
+    const Clip& clip = playingClip();
+    const std::vector<TrackTarget>& targets = m_Targets[m_Playback->clip];
+    const auto showPose = [&](float time) {
+        for (size_t i = 0; i < clip.tracks.size(); ++i) {
+            const Track::Property property = clip.tracks[i].property;
+            if (property == Track::Property::Active || property == Track::Property::ComponentField) continue;
+            targets[i].Write(clip.tracks[i].ValueAt(time));
+        }
+    };
+    for (const float share : shares) {
+        showPose(Clamp01(share) * clip.length);
+        look();
+    }
+    showPose(static_cast<float>(std::min<double>(m_Playback->time, clip.length)));
+}
+
+float ClipPlayer::clipLength() const {
+    return m_Playback ? playingClip().length : 0;
+}
+
 std::string_view ClipPlayer::clipName() const {
     return m_Playback ? std::string_view(playingClip().name) : std::string_view();
 }

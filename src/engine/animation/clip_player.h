@@ -1,7 +1,9 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,11 +33,17 @@ public:
     void Rebind();
     /// Stops the clip where it stands.
     void Stop();
+    /// Shows in turn the poses of the playing clip at each of these shares of its length, calling `look` at each, and
+    /// then the present pose again: for making ready what the clip will show. Only where nodes stand, how large and
+    /// how turned they are changes on the way, since switching nodes or setting fields might run game code.
+    void LookAhead(std::span<const float> shares, const std::function<void()>& look);
 
     bool HasClip(std::string_view name) const { return FindClip(name).has_value(); }
     bool isPlaying() const { return m_Playback.has_value(); }
     /// Empty when none is playing.
     std::string_view clipName() const;
+    /// The playing clip's, in seconds; 0 when none is playing.
+    float clipLength() const;
     /// In seconds; 0 without clips.
     float longestClipLength() const;
     /// 0 holds the pose.

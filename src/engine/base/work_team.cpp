@@ -7,6 +7,7 @@ WorkTeam::WorkTeam(int helpers) {
 }
 
 WorkTeam::~WorkTeam() {
+    Wait();
     {
         const std::lock_guard lock(m_Lock);
         m_Stopping = true;
@@ -15,20 +16,41 @@ WorkTeam::~WorkTeam() {
     for (std::thread& helper : m_Helpers) helper.join();
 }
 
-void WorkTeam::Run(size_t count, const std::function<void(size_t, int)>& task) {
-    if (count == 0) return;
+void WorkTeam::Begin(size_t count, const std::function<void(size_t, int)>* task, bool wakeForOne) {
     {
         const std::lock_guard lock(m_Lock);
-        m_Task = &task;
+        m_Task = task;
         m_Count = count;
         m_Next = m_Finished = 0;
         ++m_Batch;
     }
-    if (count > 1) m_Wake.notify_all();
+    // A single task is quicker done than handed over, when the caller takes it at once.
+    if (count > 1 || wakeForOne) m_Wake.notify_all();
+}
+
+void WorkTeam::Run(size_t count, const std::function<void(size_t, int)>& task) {
+    Wait();
+    if (count == 0) return;
+    Begin(count, &task, false);
+    Wait();
+}
+
+void WorkTeam::Start(size_t count, std::function<void(size_t, int)> task) {
+    Wait();
+    if (count == 0) return;
+    m_Started = std::move(task);
+    Begin(count, &m_Started, true);
+}
+
+void WorkTeam::Wait() {
+    if (!m_Task) return;
     Work(0);
-    std::unique_lock lock(m_Lock);
-    m_Done.wait(lock, [this] { return m_Finished == m_Count; });
-    m_Task = nullptr;
+    {
+        std::unique_lock lock(m_Lock);
+        m_Done.wait(lock, [this] { return m_Finished == m_Count; });
+        m_Task = nullptr;
+    }
+    m_Started = nullptr;
 }
 
 void WorkTeam::Help(int member) {

@@ -26,8 +26,16 @@ public:
     /// below `size()` and names the thread, 0 being the caller's, so that a task may keep state for each thread. A
     /// task must not throw. One batch at a time, from one thread.
     void Run(size_t count, const std::function<void(size_t index, int member)>& task);
+    /// Hands a batch to the helpers alone and returns at once, keeping `task` until `Wait`; so the caller can go on
+    /// while they work. A team without helpers leaves it all to `Wait`.
+    void Start(size_t count, std::function<void(size_t index, int member)> task);
+    /// Joins in the batch that `Start` began, if any, and returns when all its tasks have returned. `Run` and `Start`
+    /// wait for it first.
+    void Wait();
 
 private:
+    void Begin(size_t count, const std::function<void(size_t, int)>* task, bool wakeForOne);
+
     void Help(int member);
     /// Takes indices until none are left.
     void Work(int member);
@@ -35,6 +43,8 @@ private:
     std::mutex m_Lock;
     std::condition_variable m_Wake, m_Done;
     const std::function<void(size_t, int)>* m_Task = nullptr;
+    /// The task of a batch that `Start` began.
+    std::function<void(size_t, int)> m_Started;
     size_t m_Count = 0, m_Next = 0, m_Finished = 0;
     unsigned m_Batch = 0;
     bool m_Stopping = false;

@@ -48,10 +48,39 @@ bool DrawList::EndRedrawable() {
     return std::exchange(m_Dropped, false);
 }
 
+void DrawList::BeginAhead() {
+    m_Ahead = Mark{m_Calls.size(), m_Vertices.size(), m_Indices.size(), m_BatchVertices,
+                   m_BatchTexture, m_BatchClip,       m_DrawCalls};
+    m_Atlas.SetAhead(true);
+}
+
+void DrawList::EndAhead() {
+    m_Atlas.SetAhead(false);
+    RewindAhead();
+    m_Ahead.reset();
+}
+
+void DrawList::RewindAhead() {
+    if (!m_Ahead) return;
+    m_Calls.resize(m_Ahead->calls);
+    m_Vertices.resize(m_Ahead->vertices);
+    m_Indices.resize(m_Ahead->indices);
+    m_BatchVertices = m_Ahead->batchVertices;
+    m_BatchTexture = m_Ahead->batchTexture;
+    m_BatchClip = m_Ahead->batchClip;
+    m_DrawCalls = m_Ahead->drawCalls;
+}
+
 void DrawList::BeforeAtlasClears() {
-    if (!m_Redrawable) return Submit();
-    DropCalls();
-    m_Dropped = true;
+    // What was drawn ahead must not be sent.
+    RewindAhead();
+    if (m_Redrawable) {
+        DropCalls();
+        m_Dropped = true;
+    } else {
+        Submit();
+    }
+    if (m_Ahead) m_Ahead = Mark{0, 0, 0, 0, m_BatchTexture, m_BatchClip, m_DrawCalls};
 }
 
 void DrawList::DropCalls() {
@@ -179,6 +208,7 @@ void DrawList::DrawGlyph(Font& font, char32_t character, Vec2 pen, float size, C
 
     const Font::Glyph glyph = font.Rasterize(m_Atlas, character, pixelSize, outlinePixels);
     if (glyph.width == 0) return;
+    if (!m_Ahead) m_Atlas.Need(glyph.slot.region);
     const float unit = size / pixelSize;
     const Affine toPixel =
         exact ? Affine{{1, 0}, {0, -1}, Rounded(m_ToPixel.Map(pen))} : m_ToPixel * Affine{{unit, 0}, {0, unit}, pen};
@@ -196,7 +226,9 @@ Pixel DrawList::Premultiplied(Color color) const {
 }
 
 TextureRegion DrawList::Resolve(const Sprite& sprite, float localArea) {
-    return sprite.Resolve(m_Atlas, std::abs(localArea * m_ToPixel.determinant()));
+    const TextureRegion region = sprite.Resolve(m_Atlas, std::abs(localArea * m_ToPixel.determinant()));
+    if (!m_Ahead) m_Atlas.Need(region);
+    return region;
 }
 
 void DrawList::Use(const VideoTexture& texture) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -72,15 +73,22 @@ public:
     /// True when the caller must draw the picture again; that drawing sends its calls, should the atlas start over
     /// once more.
     bool EndRedrawable();
+    /// Until `EndAhead`, what the caller draws only makes ready the pictures and glyphs that it would draw from, and
+    /// goes nowhere: for something that is about to show, in the frame before. They are drawn in the background.
+    void BeginAhead();
+    void EndAhead();
     /// While true, what the caller draws is dropped anyway.
     bool dropsCalls() const { return m_Dropped; }
     /// Counts up for ever.
     int drawCalls() const { return m_DrawCalls; }
     /// See `Atlas::Grow`.
     void GrowAtlas() { m_Atlas.Grow(); }
+    const Atlas& atlas() const { return m_Atlas; }
 
 private:
     void BeforeAtlasClears();
+    /// Drops what was drawn since `BeginAhead`.
+    void RewindAhead();
     void DropCalls();
     Pixel Premultiplied(Color color) const;
     TextureRegion Resolve(const Sprite& sprite, float localArea);
@@ -115,6 +123,15 @@ private:
     std::vector<int> m_Indices;
     int m_DrawCalls = 0;
     bool m_Redrawable = false, m_Dropped = false;
+
+    /// What stood in the list when `BeginAhead` was called, to go back to.
+    struct Mark {
+        size_t calls, vertices, indices, batchVertices;
+        const VideoTexture* batchTexture;
+        Rect batchClip;
+        int drawCalls;
+    };
+    std::optional<Mark> m_Ahead;
 };
 
 }  // namespace Engine

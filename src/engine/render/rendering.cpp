@@ -182,4 +182,8 @@ int drawCalls() {
     return s_List.drawCalls() - s_DrawCallsBefore;
 }
 
+int picturesPaintedWithFrames() {
+    return s_List.atlas().paintedWithFrames();
+}
+
 }  // namespace Engine::Rendering

@@ -24,6 +24,9 @@ void Render(const Camera& camera);
 
 /// What the last picture cost.
 int drawCalls();
+/// Glyphs and pictures drawn into the atlas for the frame that showed them, since the start; those made ready in
+/// the background do not count.
+int picturesPaintedWithFrames();
 
 }  // namespace Rendering
 }  // namespace Engine

@@ -1,8 +1,10 @@
 #include "engine/ui/canvas.h"
 
+#include <array>
 #include <ranges>
 #include <utility>
 
+#include "engine/animation/clip_player.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/screen.h"
@@ -15,6 +17,8 @@ namespace Engine {
 namespace {
 
 std::vector<Canvas*> s_Enabled;
+/// How far ahead the first pose that is made ready lies: the next frame.
+constexpr float kAheadSeconds = 1.f / 60;
 
 }  // namespace
 
@@ -64,17 +68,75 @@ void Canvas::Draw(DrawList& list) {
         return scope == kNoScope ? plain : m_Scopes[scope].state;
     };
     for (Scope& scope : m_Scopes) {
-        scope.state = stateOf(scope.outer);
+        const DrawState& outer = stateOf(scope.outer);
+        scope.state = outer;
         scope.modifier->Modify(scope.state);
+        // A scope inside one that is coming comes with it, as it will look then.
+        scope.coming.clear();
+        if (scope.outer != kNoScope) {
+            for (const DrawState& outerComing : m_Scopes[scope.outer].coming) {
+                DrawState coming = outerComing;
+                scope.modifier->Modify(coming);
+                if (coming.tint.a > 0) scope.coming.push_back(coming);
+            }
+        }
+        if (scope.state.tint.a <= 0 && outer.tint.a > 0) scope.modifier->Coming(outer, scope.coming);
+    }
+    for (int scope = 0; scope < static_cast<int>(m_Scopes.size()); ++scope) {
+        const int outer = m_Scopes[scope].outer;
+        if (m_Scopes[scope].state.tint.a <= 0 && stateOf(outer).tint.a > 0) DrawClipAhead(list, scope);
     }
     for (const auto& [graphic, scope] : m_Drawn) {
         const DrawState& state = stateOf(scope);
-        if (state.tint.a <= 0) continue;
+        if (state.tint.a <= 0) {
+            if (scope != kNoScope && !m_Scopes[scope].coming.empty()) DrawAhead(list, *graphic, m_Scopes[scope].coming);
+            continue;
+        }
         list.SetTransform(state.warp * graphic->node().localToWorld());
         if (state.clip) list.PushClip(*state.clip);
         graphic->Draw(list, state.tint);
         if (state.clip) list.PopClip();
     }
+}
+
+void Canvas::DrawAhead(DrawList& list, Graphic& graphic, const std::vector<DrawState>& states) {
+    list.BeginAhead();
+    for (const DrawState& state : states) {
+        list.SetTransform(state.warp * graphic.node().localToWorld());
+        if (state.clip) list.PushClip(*state.clip);
+        graphic.Draw(list, state.tint);
+        if (state.clip) list.PopClip();
+    }
+    list.EndAhead();
+}
+
+void Canvas::DrawClipAhead(DrawList& list, int scope) {
+    auto* player = m_Scopes[scope].owner->GetComponent<ClipPlayer>();
+    if (!player || !player->isPlaying()) return;
+    // Scaled text is drawn at the next power of two of its size, and a picture at the level of its size, so the first
+    // frame after this one, a few poses on the way and the end cover what the clip shows, such as a popup's spring.
+    const float length = player->clipLength();
+    const std::array<float, 5> shares{length > 0 ? kAheadSeconds / length : 1, 0.35f, 0.55f, 0.75f, 1};
+    const DrawState& outer = m_Scopes[scope].outer == kNoScope ? DrawState{} : m_Scopes[m_Scopes[scope].outer].state;
+    player->LookAhead(shares, [&] {
+        list.BeginAhead();
+        for (const auto& [graphic, inner] : m_Drawn) {
+            if (!ShowsWith(inner, scope)) continue;
+            list.SetTransform(outer.warp * graphic->node().localToWorld());
+            graphic->Draw(list, outer.tint);
+        }
+        list.EndAhead();
+    });
+}
+
+bool Canvas::ShowsWith(int scope, int outer) const {
+    for (; scope != kNoScope; scope = m_Scopes[scope].outer) {
+        if (scope == outer) return true;
+        DrawState alone;
+        m_Scopes[scope].modifier->Modify(alone);
+        if (alone.tint.a <= 0) return false;
+    }
+    return false;
 }
 
 void Canvas::Bind(Fields& fields) {
@@ -121,7 +183,7 @@ int Canvas::OpenScopes(const Node& owner, int outer) {
     for (const auto& component : owner.components()) {
         const auto* modifier = dynamic_cast<const DrawModifier*>(component.get());
         if (!modifier || !component->isActiveAndEnabled()) continue;
-        m_Scopes.push_back({modifier, outer, {}});
+        m_Scopes.push_back({modifier, &owner, outer, {}, {}});
         outer = static_cast<int>(m_Scopes.size()) - 1;
     }
     return outer;

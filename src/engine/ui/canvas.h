@@ -50,8 +50,11 @@ private:
     /// A modifier, and what it makes of the scope around it in the present picture.
     struct Scope {
         const DrawModifier* modifier;
+        const Node* owner;
         int outer;
         DrawState state;
+        /// The states that a hidden scope is about to show in; see `DrawModifier::Coming`.
+        std::vector<DrawState> coming;
     };
     struct Drawn {
         Graphic* graphic;
@@ -68,6 +71,13 @@ private:
     int OpenScopes(const Node& node, int outer);
     int OpenScopesDownTo(const Node* node);
     void Collect(Node& node, int outer);
+    /// Makes ready what the graphic will draw from in each of the states.
+    static void DrawAhead(DrawList& list, Graphic& graphic, const std::vector<DrawState>& states);
+    /// For a scope that its modifier hides while a clip on its node plays: makes ready what the graphics inside it
+    /// will draw from in the poses that the clip shows next.
+    void DrawClipAhead(DrawList& list, int scope);
+    /// Whether the graphic of `scope` lies in `outer`, and nothing between hides it.
+    bool ShowsWith(int scope, int outer) const;
 
     Ref<Camera> m_Camera;
     std::optional<Vec2> m_ReferenceResolution;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "engine/base/math.h"
 
@@ -25,6 +26,11 @@ struct DrawState {
 class DrawModifier {
 public:
     virtual void Modify(DrawState& state) const = 0;
+    /// For a modifier that hides its subtree now and is about to show it: adds to `states` the states, made from
+    /// `state` as `Modify` makes them, that the subtree will be drawn in on its way in and at rest, as far as they
+    /// differ in what must be made ready for them. Drawn ahead in those, the subtree's first frames find their glyphs
+    /// and pictures made already.
+    virtual void Coming(const DrawState& /*state*/, std::vector<DrawState>& /*states*/) const {}
 
 protected:
     ~DrawModifier() = default;

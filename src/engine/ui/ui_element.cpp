@@ -12,6 +12,8 @@ namespace {
 constexpr float kShowSeconds = 0.3f;
 constexpr float kHideSeconds = 0.2f;
 constexpr float kSpringFromScale = 0.7f;
+/// The highest that the spring's ease overshoots, a little above its true 1.0999.
+constexpr float kSpringPeak = 1.1f;
 
 std::vector<UIElement*> s_Enabled;
 
@@ -79,17 +81,37 @@ void UIElement::Initialize() {
 }
 
 void UIElement::Modify(DrawState& state) const {
-    if (m_Presence == 1) return;
+    ModifyAt(state, m_Presence);
+}
+
+void UIElement::Coming(const DrawState& state, std::vector<DrawState>& states) const {
+    if (!m_IsVisible || m_Presence > 0) return;
+    // Text that is scaled is drawn at the next power of two of its size, and a picture at the level of its size, so
+    // the least and the most that a spring shows cover all it draws on its way; a slide draws as at rest.
+    const auto add = [&](float presence) {
+        DrawState& coming = states.emplace_back(state);
+        ModifyAt(coming, presence);
+        coming.tint.a = state.tint.a;
+    };
+    if (m_Style == Style::Spring) {
+        add(0);
+        add(kSpringPeak);
+    }
+    add(1);
+}
+
+void UIElement::ModifyAt(DrawState& state, float presence) const {
+    if (presence == 1) return;
     const Rect bounds = node().worldBounds();
-    const float absence = 1 - m_Presence;
+    const float absence = 1 - presence;
     switch (m_Style) {
-        case Style::Spring: state.Warp(bounds.center(), Lerp(kSpringFromScale, 1.f, m_Presence)); break;
+        case Style::Spring: state.Warp(bounds.center(), Lerp(kSpringFromScale, 1.f, presence)); break;
         case Style::SlideUp: state.Warp({}, 1, {0, -bounds.height * absence}); break;
         case Style::SlideLeft: state.Warp({}, 1, {bounds.width * absence, 0}); break;
         case Style::Fade: break;
     }
     const bool fades = m_Style == Style::Spring || m_Style == Style::Fade;
-    if (fades || m_Presence <= 0) state.tint.a *= Clamp01(m_Presence);
+    if (fades || presence <= 0) state.tint.a *= Clamp01(presence);
 }
 
 void UIElement::Bind(Fields& fields) {

@@ -40,6 +40,7 @@ public:
     void Initialize();
 
     void Modify(DrawState& state) const override;
+    void Coming(const DrawState& state, std::vector<DrawState>& states) const override;
     bool IsRaycastLocationValid(Vec2, const Camera&) const override { return m_IsVisible; }
     void Bind(Fields& fields) override;
 
@@ -51,6 +52,8 @@ protected:
     void OnDisable() override;
 
 private:
+    void ModifyAt(DrawState& state, float presence) const;
+
     void Play(bool visible, bool instant);
 
     std::string m_ElementName;

@@ -1,6 +1,7 @@
 #include "engine/base/work_team.h"
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 #include <vector>
 
@@ -49,6 +50,33 @@ TEST(WorkTeam, TheCallerWorksAloneWithoutHelpersAndTheTasksShareTheThreads) {
         while (arrived < 3) std::this_thread::yield();
     });
     EXPECT_EQ(arrived, 3);
+}
+
+TEST(WorkTeam, AStartedBatchRunsWhileTheCallerGoesOnAndWaitJoinsItUntilItEnds) {
+    // The helpers alone get through it, many tasks or one, while the caller does not join in; they sleep between.
+    WorkTeam team(2);
+    for (const size_t count : {size_t{40}, size_t{1}}) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::vector<std::atomic<int>> runs(count);
+        std::atomic<size_t> done = 0;
+        team.Start(count, [&](size_t index, int member) {
+            runs[index] += member == 0 ? 100 : 1;
+            ++done;
+        });
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (done < count && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+        team.Wait();
+        for (const auto& ran : runs) EXPECT_EQ(ran, 1) << count;
+        team.Wait();
+    }
+
+    // Without helpers, the whole batch waits for the caller; a batch run meanwhile lets it end first.
+    WorkTeam alone(0);
+    int started = 0, ran = 0;
+    alone.Start(3, [&](size_t, int) { ++started; });
+    EXPECT_EQ(started, 0);
+    alone.Run(2, [&](size_t, int) { ran += started == 3; });
+    EXPECT_EQ(ran, 2);
 }
 
 }  // namespace

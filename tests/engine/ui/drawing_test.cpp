@@ -1,7 +1,12 @@
+#include <cstring>
+
 #include <fmt/core.h>
 
+#include "engine/animation/animator.h"
 #include "engine/input/input.h"
 #include "engine/render/renderer.h"
+#include "engine/render/rendering.h"
+#include "engine/render/screen.h"
 #include "engine/ui/controls/button.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/ui_element.h"
@@ -98,6 +103,78 @@ TEST_F(UIDrawingTest, AnElementComesIntoItsPlaceAsItsStyleSays) {
         EXPECT_EQ(At(95, 95), kWhite);
         EXPECT_EQ(At(-95, -95), kWhite);
         node.Destroy();
+        RunFrames();
+    }
+}
+
+TEST_F(UIDrawingTest, WhatAClipOrAnElementBringsInIsMadeReadyInTheFrameBeforeItShowsAndDrawsTheSame) {
+    AddAsset("Pop.clips.json", R"({"Open": {"tracks": [
+        {"node": "Frame", "property": "scale", "keys": [[0, 0.6], [0.3, 1, "OutBack"]]},
+        {"component": "CanvasGroup", "property": "alpha", "keys": [[0, 0], [0.12, 1]]}]}})");
+    struct Case {
+        std::string_view name, root;
+        std::function<void(Node&)> open;
+        /// Each case has a picture and text sizes of its own, which the atlas does not hold yet.
+        Pixel color;
+        int bigText, smallText;
+    };
+    const Case cases[] = {
+        {"clip", R"("CanvasGroup": {}, "Animator": {"clips": "Pop"})",
+         [](Node& root) { root.GetComponent<Animator>()->Play("Open"); }, kRed, 40, 23},
+        {"element", R"("UIElement": {"style": "Spring", "startHidden": true})",
+         [](Node& root) { root.GetComponent<UIElement>()->Show(); }, kBlue, 37, 21},
+    };
+    const auto inkAt = [](const Bitmap& shot, float y) {
+        const float scale = static_cast<float>(shot.width()) / Screen::width();
+        int ink = 0;
+        for (int x = 0; x < shot.width(); ++x) {
+            ink += shot.At(x, shot.height() - 1 - static_cast<int>((kCenter.y + y) * scale)).g > 90;
+        }
+        return ink;
+    };
+    for (const auto& [name, components, open, color, bigText, smallText] : cases) {
+        SCOPED_TRACE(name);
+        const std::string sprite = fmt::format("Picture{}", name);
+        AddAsset(sprite + ".sprite", Testing::PackedSpriteFile({{}, 64, 64}, Testing::Filled(64, 64, color)));
+        // What comes in: a picture and two sizes of text, which are drawn at other sizes while they spring than at
+        // rest.
+        const std::string inside = fmt::format(R"({{"name": "Frame", "size": [300, 300], "children": [
+            {{"size": [64, 64], "position": [0, 80], "components": {{"Image": {{"sprite": "{}"}}}}}},
+            {{"size": [300, 60], "components": {{"Text": {{"text": "Play 123", "fontSize": {}}}}}}},
+            {{"size": [300, 40], "position": [0, -60], "components": {{"Text": {{"text": "money 45", "fontSize": {}}}}}}}]}})",
+                                               sprite, bigText, smallText);
+        Node& root =
+            Add(fmt::format(R"({{"size": [300, 300], "components": {{{}}}, "children": [{}]}})", components, inside));
+        RunFrames();
+        open(root);
+        // It is hidden yet, and made ready; text after it that shows some of the same glyphs now is drawn whole.
+        Node& beside = Add(fmt::format(R"({{"size": [300, 60], "position": [0, -200],
+                                            "components": {{"Text": {{"text": "Play 123", "fontSize": {}}}}}}})",
+                                       bigText));
+        const int before = Rendering::picturesPaintedWithFrames();
+        EXPECT_GT(inkAt(Rendering::Capture(), -200), 10);
+        beside.Destroy();
+        // That frame drew only the seven glyphs that it showed; the rest is drawn in the background.
+        const int painted = Rendering::picturesPaintedWithFrames();
+        EXPECT_LE(painted - before, 7);
+        for (int frame = 0; frame < 30; ++frame) {
+            RunFrames();
+            Rendering::Capture();
+        }
+        EXPECT_EQ(Rendering::picturesPaintedWithFrames(), painted);
+
+        // At rest it is whole, and as it is when shown at once.
+        const Bitmap shot = Rendering::Capture();
+        EXPECT_EQ(At(0, 80), color);
+        for (const float y : {0.f, -60.f}) EXPECT_GT(inkAt(shot, y), 10) << y;
+        root.Destroy();
+        Node& still = Add(fmt::format(R"({{"size": [300, 300], "children": [{}]}})", inside));
+        RunFrames();
+        const Bitmap atRest = Rendering::Capture();
+        ASSERT_EQ(shot.width(), atRest.width());
+        ASSERT_EQ(shot.height(), atRest.height());
+        EXPECT_EQ(std::memcmp(shot.data(), atRest.data(), static_cast<size_t>(shot.pitch()) * shot.height()), 0);
+        still.Destroy();
         RunFrames();
     }
 }

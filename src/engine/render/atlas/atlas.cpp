@@ -41,6 +41,11 @@ WorkTeam& Painters() {
 Atlas::Atlas(std::function<void()> beforeClear)
     : m_BeforeClear(std::move(beforeClear)), m_Space(kFirstSize), m_Generation(++s_Generations) {}
 
+Atlas::~Atlas() {
+    // The painters may still be drawing into these.
+    if (!m_Painting.empty()) Painters().Wait();
+}
+
 bool Atlas::Accepts(PixelSize picture) {
     return std::max(picture.width, picture.height) + 2 <= kFullSize.width && picture.width * picture.height <= kMaxArea;
 }
@@ -89,38 +94,83 @@ AtlasSlot Atlas::Add(const Bitmap& premultiplied) {
 
 AtlasSlot Atlas::Reserve(PixelSize size, Painting paint) {
     const PixelRect place = Place(size);
-    m_Reserved.push_back({place, std::move(paint), {}});
+    (m_IsAhead ? m_Ahead : m_Reserved).push_back({place, std::move(paint), {}, {}});
     return {RegionOf(place), m_Generation};
 }
 
-void Atlas::PaintReserved() {
-    if (m_Reserved.empty()) return;
-    std::vector<std::exception_ptr> failures(m_Reserved.size());
-    // The largest first, so that none is begun last to keep the others waiting.
-    std::vector<size_t> order(m_Reserved.size());
+void Atlas::Need(const TextureRegion& region) {
+    if (m_Ahead.empty() || region.texture != &*m_Page) return;
+    const auto ahead = std::ranges::find_if(m_Ahead, [&](const Reservation& reservation) {
+        const TextureRegion reserved = RegionOf(reservation.place);
+        return reserved.left == region.left && reserved.top == region.top;
+    });
+    if (ahead == m_Ahead.end()) return;
+    m_Reserved.push_back(std::move(*ahead));
+    m_Ahead.erase(ahead);
+}
+
+namespace {
+
+/// The largest first, so that none is begun last to keep the others waiting.
+template <class Reservations>
+std::vector<size_t> LargestFirst(const Reservations& reservations) {
+    std::vector<size_t> order(reservations.size());
     std::iota(order.begin(), order.end(), size_t{0});
     std::ranges::stable_sort(order, std::greater{}, [&](size_t index) {
-        const PixelRect& place = m_Reserved[index].place;
+        const PixelRect& place = reservations[index].place;
         return place.width * place.height;
     });
-    Painters().Run(m_Reserved.size(), [&](size_t task, int painter) {
-        const size_t index = order[task];
+    return order;
+}
+
+}  // namespace
+
+void Atlas::PaintReserved() {
+    FinishAhead();
+    if (!m_Reserved.empty()) {
+        const std::vector<size_t> order = LargestFirst(m_Reserved);
+        Painters().Run(m_Reserved.size(), [&](size_t task, int painter) {
+            Reservation& reservation = m_Reserved[order[task]];
+            try {
+                reservation.picture = reservation.paint(painter);
+            } catch (...) {
+                reservation.failure = std::current_exception();
+            }
+        });
+        m_PaintedWithFrames += static_cast<int>(m_Reserved.size());
+        Upload(m_Reserved);
+        m_Reserved.clear();
+    }
+    if (m_Ahead.empty()) return;
+    // Nothing reads these until the next call, which waits for them; the caller goes on meanwhile.
+    m_Painting = std::move(m_Ahead);
+    m_Ahead.clear();
+    Painters().Start(m_Painting.size(), [this, order = LargestFirst(m_Painting)](size_t task, int painter) {
+        Reservation& reservation = m_Painting[order[task]];
         try {
-            m_Reserved[index].picture = m_Reserved[index].paint(painter);
+            reservation.picture = reservation.paint(painter);
         } catch (...) {
-            failures[index] = std::current_exception();
+            reservation.failure = std::current_exception();
         }
     });
-    for (size_t index = 0; index < m_Reserved.size(); ++index) {
-        const auto& [place, paint, picture] = m_Reserved[index];
-        if (failures[index]) Guarded([&] { std::rethrow_exception(failures[index]); });
+}
+
+void Atlas::FinishAhead() {
+    if (m_Painting.empty()) return;
+    Painters().Wait();
+    Upload(m_Painting);
+    m_Painting.clear();
+}
+
+void Atlas::Upload(const std::vector<Reservation>& painted) {
+    for (const auto& [place, paint, picture, failure] : painted) {
+        if (failure) Guarded([&] { std::rethrow_exception(failure); });
         if (picture.width() + 2 == place.width && picture.height() + 2 == place.height) {
             Fill(place, picture);
         } else {
             m_Page->Upload(place.x, place.y, Bitmap(place.width, place.height));
         }
     }
-    m_Reserved.clear();
 }
 
 void Atlas::Grow() {
@@ -131,6 +181,9 @@ void Atlas::StartOver() {
     m_BeforeClear();
     // Should the owner not have painted them, they must not land on what moves in after.
     m_Reserved.clear();
+    m_Ahead.clear();
+    if (!m_Painting.empty()) Painters().Wait();
+    m_Painting.clear();
     if (m_Space.size().width != kFullSize.width || m_Space.size().height != kFullSize.height) m_Page.reset();
     m_Space = Skyline(kFullSize);
     m_Generation = ++s_Generations;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -27,7 +28,9 @@ struct AtlasSlot {
 /// its slot stale and moves in again.
 ///
 /// A picture whose size is known before it is drawn can have its room set aside at once and be drawn later: all that
-/// a frame sets aside is drawn side by side on several threads, before anything of the frame goes to video.
+/// a frame sets aside is drawn side by side on several threads, before anything of the frame goes to video. What is
+/// set aside ahead, for something that is about to show but does not yet, is drawn in the background from the end of
+/// that frame on, and is whole by the next; should the frame need it after all, it is drawn with the others.
 class Atlas {
 public:
     /// Threads that draw set-aside pictures, the caller's included; `Painting` is told which one it runs on.
@@ -38,6 +41,9 @@ public:
 
     /// `beforeClear` must finish all drawing that uses the present contents, and so call `PaintReserved` first.
     explicit Atlas(std::function<void()> beforeClear);
+    ~Atlas();
+    Atlas(const Atlas&) = delete;
+    Atlas& operator=(const Atlas&) = delete;
 
     /// False for a picture that would crowd out the rest, and needs a texture of its own.
     static bool Accepts(PixelSize picture);
@@ -47,8 +53,15 @@ public:
     /// Sets aside room for a picture of this size, which `paint` draws. What `paint` throws is logged, and then its
     /// slot stays clear.
     AtlasSlot Reserve(PixelSize size, Painting paint);
-    /// Draws and uploads every picture set aside. Before anything drawn from the page goes to video.
+    /// Draws and uploads every picture set aside, but for those set aside ahead in this frame, which it begins to draw
+    /// in the background. Before anything drawn from the page goes to video.
     void PaintReserved();
+    /// While on, `Reserve` sets aside ahead.
+    void SetAhead(bool ahead) { m_IsAhead = ahead; }
+    /// To be called for a region drawn from in this frame: one that was set aside ahead is drawn with the frame.
+    void Need(const TextureRegion& region);
+    /// Pictures drawn with their frame since the atlas was made, for tests; those drawn in the background do not count.
+    int paintedWithFrames() const { return m_PaintedWithFrames; }
     /// Starts over on the full page, unless it is there already. Making that page takes long enough to be felt, so
     /// this is for a moment of the caller's choosing, before anything of a picture is drawn.
     void Grow();
@@ -63,6 +76,7 @@ private:
         PixelRect place;
         Painting paint;
         Bitmap picture;
+        std::exception_ptr failure;
     };
 
     /// Room for the picture and the edge that `Fill` adds round it.
@@ -71,6 +85,9 @@ private:
     /// Uploads the picture into its place, with its edge repeated round it as `Bitmap::Extruded` repeats it.
     void Fill(const PixelRect& place, const Bitmap& picture);
     void StartOver();
+    /// Waits for the pictures drawn in the background and uploads them.
+    void FinishAhead();
+    void Upload(const std::vector<Reservation>& painted);
 
     std::function<void()> m_BeforeClear;
     std::optional<VideoTexture> m_Page;
@@ -78,6 +95,10 @@ private:
     unsigned m_Generation;
     AtlasSlot m_White;
     std::vector<Reservation> m_Reserved;
+    /// Set aside ahead in this frame, and being drawn in the background.
+    std::vector<Reservation> m_Ahead, m_Painting;
+    bool m_IsAhead = false;
+    int m_PaintedWithFrames = 0;
 };
 
 }  // namespace Engine
