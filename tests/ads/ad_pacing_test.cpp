@@ -1,9 +1,11 @@
 #include <algorithm>
 
+#include "ads/ad_calls.h"
 #include "ads/analysis/ad_analysis_mgr.h"
 #include "ads/analysis/ads_analysis_mgr.h"
 #include "core/util/random_helper.h"
 #include "platform/preferences.h"
+#include "sdk/local/mediation/house_ad_screen.h"
 #include "support/ads/ads_test.h"
 
 namespace Dorvi {
@@ -28,6 +30,28 @@ TEST_F(AdPacing, WithoutRemoteValuesAnInterstitialMayShowAfterASecondButNeverTwo
     EXPECT_FALSE(pacing().IsSecInterAvaliable());
     EXPECT_EQ(grade(), 10);
     EXPECT_THAT(Testing::ReportedEvents(), Contains(StartsWith("User_Grade:User_Grade10")).Times(1));
+}
+
+// The game's own pacing, a base of 60 s and no weights: the readiness ticks count whole seconds from when the
+// manager is made, so the first interstitial goes at the 61st tick and not a frame before, although one is loaded.
+TEST_F(AdPacing, TheFirstInterstitialWaitsForTheFirstTickPastTheInterval) {
+    SetRemoteConfig({"show_inter_time,60#5"});
+    StartWithAdsReady();
+    const auto askForOne = [&] {
+        CustomExtensions::PlayAd("Tag", nullptr, kInterInterface, kInterPlacement);
+        RunFrames(3);
+        return Sdk::HouseAdScreen::top();
+    };
+    AdsAnalysisMgr::ResetInstance();
+    const auto isReady = [] { return pacing().IsInterAvailable(); };
+    EXPECT_FALSE(RunUntil(isReady, 60.9));
+    EXPECT_EQ(askForOne(), nullptr);
+    EXPECT_EQ(interval(), 60);
+
+    EXPECT_TRUE(RunUntil(isReady, 0.1));
+    const Sdk::HouseAdScreen* shown = askForOne();
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->format(), Sdk::AdFormat::Interstitial);
 }
 
 TEST_F(AdPacing, PlayShortensTheIntervalWhichHoldsALoadedInterstitialBack) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string_view>
 
 #include <fmt/core.h>
@@ -153,6 +154,29 @@ INSTANTIATE_TEST_SUITE_P(
              kOrganic,
              {{"wait 2", {ToAll(R"(Merge2048Count {"label":3})")}}}}),
     [](const auto& info) { return info.param.name; });
+
+class FirstInterstitialTest : public Testing::GameTest, public testing::WithParamInterface<double> {};
+
+// The pacing is made by the first readiness query of the interstitial interface, which its waterfall makes just
+// before it asks for the interface's first load, and with the shipped 60 s and no weights it lets the first
+// interstitial go at the 61st second from then. A new game asked for a few frames before that starts without one, a
+// few frames after behind one.
+TEST_P(FirstInterstitialTest, ANewGameNearTheEndOfTheFirstMinuteStartsBehindOneOnlyPastIt) {
+    StartGame(kGameEnds, kOrganic);
+    ASSERT_TRUE(RunUntil([] {
+        return std::ranges::any_of(Testing::Recorded("mediation", "load"),
+                                   [](const Json& load) { return load["format"].AsString() == "Interstitial"; });
+    }));
+    const double made = m_Clock.elapsed().totalSeconds();
+    Do("until FailPanel");
+    const double offset = GetParam();
+    RunSeconds(made + 61 + offset - m_Clock.elapsed().totalSeconds());
+    Do("tap FailPanel m_BtnClose\nwait 2");
+    EXPECT_EQ(Do("state")["ad"].Dump(), offset < 0 ? "null" : "\"interstitial\"");
+}
+
+INSTANTIATE_TEST_SUITE_P(, FirstInterstitialTest, testing::Values(-0.2, 0.2),
+                         [](const auto& info) { return info.param < 0 ? "Before" : "After"; });
 
 class StartUpReportsTest : public Testing::GameTest {};
 

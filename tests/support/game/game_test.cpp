@@ -14,10 +14,14 @@ namespace Testing {
 using Platform::Json;
 
 void GameTest::Boot(std::string_view save, std::string_view settings) {
+    StartGame(save, settings);
+    Do("until GamingPanel");
+}
+
+void GameTest::StartGame(std::string_view save, std::string_view settings) {
     Tallowin::Game::PlayerInfoMgr::SetOverlay(Json::Parse(save));
     m_Options.settings = Json::Parse(settings);
     Tallowin::Game::Launch(m_Options);
-    Do("until GamingPanel");
 }
 
 Json GameTest::Do(std::string_view commands) {

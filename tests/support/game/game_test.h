@@ -16,6 +16,8 @@ protected:
     /// Starts the game in English and runs it until the HUD is up. Both texts are JSON, as `--save` and `--settings`
     /// take it.
     void Boot(std::string_view save = "{}", std::string_view settings = "{}");
+    /// The same, but it only starts the game and runs no frame, for a test that watches the start-up itself.
+    void StartGame(std::string_view save = "{}", std::string_view settings = "{}");
 
     /// Runs playtest commands, one to a line, and gives the last answer. One that fails fails the test.
     Platform::Json Do(std::string_view commands);
