@@ -44,8 +44,9 @@ bool IsTooLarge(std::string_view number) {
 }
 
 /// Finds, outside strings, the tokens that JSON refuses but that other writers put into stored files: numbers too
-/// large for a double, and the words NaN, Infinity and -Infinity. Each becomes a 0 padded to its length, so that the
-/// place of a later mistake stays where it was, and is listed by its place among the numbers of the text.
+/// large for a double, and the words NaN, Infinity and -Infinity. Each becomes a 0 in spaces, of its length, so that
+/// the place of a later mistake stays where it was and nothing next to it can join it into another number ("-NaN"
+/// stays a mistake); and it is listed by its place among the numbers of the text.
 std::vector<StandIn> StandInForNonFinite(std::string& text) {
     constexpr std::pair<std::string_view, double> kWords[] = {{"NaN", std::numeric_limits<double>::quiet_NaN()},
                                                               {"Infinity", std::numeric_limits<double>::infinity()},
@@ -82,7 +83,7 @@ std::vector<StandIn> StandInForNonFinite(std::string& text) {
         }
         if (standIn) {
             standIns.push_back({numbers++, *standIn});
-            text.replace(at, length, "0" + std::string(length - 1, ' '));
+            text.replace(at, length, " 0" + std::string(length - 2, ' '));
         }
         at += std::max<std::size_t>(length, 1);
     }

@@ -157,9 +157,13 @@ TEST(Json, ALenientReadingTakesWhatNoDoubleHoldsForANumberThatIsNotFinite) {
     EXPECT_EQ(json["d"].AsInt(), 3);
     EXPECT_EQ(Json::ParseLenient("[NaN, -1e400, 1]").Dump(), "[null,null,1]");
 
-    // The strict reading refuses each of them, and the lenient one finds a later mistake where it is.
+    // The strict reading refuses each of them, the lenient one what they are part of, and it finds a later mistake
+    // where it is.
     for (const char* token : {"1e400", "-1e400", "NaN", "Infinity", "-Infinity"}) {
         EXPECT_THROW(Json::Parse(fmt::format("[{}]", token)), JsonError) << token;
+    }
+    for (const char* text : {"[-NaN]", "[1NaN]", "[1.Infinity]", "[1eNaN]", "[NaN1]", "[\"a\"NaN]", "[NaN"}) {
+        EXPECT_THROW(Json::ParseLenient(text), JsonError) << text;
     }
     EXPECT_THAT([] { Json::ParseLenient("[Infinity, 1e999, x]"); },
                 testing::ThrowsMessage<JsonError>(testing::HasSubstr("column 19")));
