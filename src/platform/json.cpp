@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <unordered_map>
 
 #include <fmt/core.h>
@@ -14,18 +15,95 @@ namespace {
 /// Values are walked recursively, so text from outside must not nest without bound.
 constexpr std::size_t kMaxDepth = 200;
 
+/// A number that is not finite, which a lenient reading puts where the text held a token that JSON refuses.
+struct StandIn {
+    /// How many numbers come before it in the text.
+    std::size_t place;
+    double value;
+};
+
+/// Whether a number that a double cannot hold is too large for one, rather than so small that it reads as 0.
+bool IsTooLarge(std::string_view number) {
+    const std::size_t exponentAt = number.find_first_of("eE");
+    std::int64_t exponent = 0;
+    if (exponentAt != std::string_view::npos) {
+        const std::string_view written = number.substr(exponentAt + 1);
+        for (const char digit : written) {
+            if (digit >= '0' && digit <= '9')
+                exponent = std::min<std::int64_t>(exponent * 10 + (digit - '0'), 1'000'000'000);
+        }
+        if (written.starts_with('-')) exponent = -exponent;
+    }
+    // The power of ten of the first digit that is not 0, plus one: 1 for "5", 0 for "0.5", -1 for "0.05".
+    const std::string_view digits = number.substr(0, exponentAt);
+    const auto point = static_cast<std::int64_t>(std::min(digits.find('.'), digits.size()));
+    const std::size_t first = digits.find_first_of("123456789");
+    if (first == std::string_view::npos) return false;
+    const auto firstAt = static_cast<std::int64_t>(first);
+    return (firstAt < point ? point - firstAt : point + 1 - firstAt) + exponent > 0;
+}
+
+/// Finds, outside strings, the tokens that JSON refuses but that other writers put into stored files: numbers too
+/// large for a double, and the words NaN, Infinity and -Infinity. Each becomes a 0 in spaces, of its length, so that
+/// the place of a later mistake stays where it was and nothing next to it can join it into another number ("-NaN"
+/// stays a mistake); and it is listed by its place among the numbers of the text.
+std::vector<StandIn> StandInForNonFinite(std::string& text) {
+    constexpr std::pair<std::string_view, double> kWords[] = {{"NaN", std::numeric_limits<double>::quiet_NaN()},
+                                                              {"Infinity", std::numeric_limits<double>::infinity()},
+                                                              {"-Infinity", -std::numeric_limits<double>::infinity()}};
+    std::vector<StandIn> standIns;
+    std::size_t numbers = 0;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        const char first = text[at];
+        if (first == '"') {
+            for (++at; at < text.size() && text[at] != '"'; ++at) {
+                if (text[at] == '\\') ++at;
+            }
+            ++at;
+            continue;
+        }
+        std::size_t length = 0;
+        std::optional<double> standIn;
+        for (const auto& [word, value] : kWords) {
+            if (std::string_view(text).substr(at).starts_with(word)) {
+                length = word.size();
+                standIn = value;
+            }
+        }
+        if (!standIn && (first == '-' || (first >= '0' && first <= '9'))) {
+            length = std::min(text.find_first_not_of("0123456789+-.eE", at), text.size()) - at;
+            const std::string_view number = std::string_view(text).substr(at, length);
+            double value = 0;
+            const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+            if (error == std::errc::result_out_of_range && IsTooLarge(number)) {
+                standIn = std::copysign(std::numeric_limits<double>::infinity(), first == '-' ? -1.0 : 1.0);
+            }
+            if (!standIn) ++numbers;
+        }
+        if (standIn) {
+            standIns.push_back({numbers++, *standIn});
+            text.replace(at, length, " 0" + std::string(length - 2, ' '));
+        }
+        at += std::max<std::size_t>(length, 1);
+    }
+    return standIns;
+}
+
 /// Builds a value from the parser's events, whose names the library dictates.
 class Builder {
 public:
+    explicit Builder(std::vector<StandIn> standIns = {}) : m_StandIns(std::move(standIns)) {}
+
     Json root;
 
     bool null() { return Place({}); }
     bool boolean(bool value) { return Place(value); }
-    bool number_integer(std::int64_t value) { return Place(value); }
+    bool number_integer(std::int64_t value) { return PlaceNumber(value); }
     bool number_unsigned(std::uint64_t value) {
-        return std::in_range<std::int64_t>(value) ? Place(value) : Place(static_cast<double>(value));
+        return std::in_range<std::int64_t>(value) ? PlaceNumber(value) : PlaceNumber(static_cast<double>(value));
     }
-    bool number_float(double value, const std::string&) { return Place(value); }
+    bool number_float(double value, const std::string&) { return PlaceNumber(value); }
     bool string(std::string& text) { return Place(std::move(text)); }
     bool binary(nlohmann::json::binary_t&) { return false; }
     bool start_array(std::size_t) { return Open(Json::Array()); }
@@ -61,6 +139,14 @@ private:
         return true;
     }
 
+    bool PlaceNumber(Json value) {
+        if (m_NextStandIn < m_StandIns.size() && m_StandIns[m_NextStandIn].place == m_Numbers) {
+            value = m_StandIns[m_NextStandIn++].value;
+        }
+        ++m_Numbers;
+        return Place(std::move(value));
+    }
+
     bool Open(Json container) {
         if (m_Open.size() == kMaxDepth) throw JsonError("the value is nested too deeply");
         Json& opened = Insert(std::move(container));
@@ -82,6 +168,10 @@ private:
     /// Outermost first. Only the last one grows, so none of them moves.
     std::vector<Container> m_Open;
     std::string m_Key;
+    std::vector<StandIn> m_StandIns;
+    std::size_t m_NextStandIn = 0;
+    /// How many numbers have been read.
+    std::size_t m_Numbers = 0;
 };
 
 void AddMembers(const Json::Object& from, nlohmann::ordered_json::object_t& to);
@@ -89,7 +179,7 @@ void AddMembers(const Json::Object& from, nlohmann::ordered_json::object_t& to);
 nlohmann::ordered_json ToLibrary(const Json& value) {
     if (value.isBool()) return value.AsBool();
     if (value.isInteger()) return value.AsInt64();
-    if (value.isNumber()) return value.AsDouble();
+    if (value.isNumber()) return value.isFinite() ? nlohmann::ordered_json(value.AsDouble()) : nullptr;
     if (value.isString()) return value.AsString();
     nlohmann::ordered_json result;
     if (value.isArray()) {
@@ -125,6 +215,10 @@ std::string_view KindOf(const Json& value) {
     if (value.isNumber()) return "a number";
     if (value.isString()) return "a string";
     return value.isArray() ? "an array" : "an object";
+}
+
+JsonError NotFinite(std::string_view kind, double value) {
+    return JsonError(fmt::format("expected {}, found {}, which is not a finite number", kind, value));
 }
 
 double ShortestDouble(float value) {
@@ -171,6 +265,13 @@ Json Json::Parse(std::string_view text) {
     return std::move(builder.root);
 }
 
+Json Json::ParseLenient(std::string_view text) {
+    std::string standard(text);
+    Builder builder(StandInForNonFinite(standard));
+    nlohmann::json::sax_parse(standard, &builder);
+    return std::move(builder.root);
+}
+
 std::optional<Json> Json::TryParse(std::string_view text) {
     try {
         return Parse(text);
@@ -189,6 +290,11 @@ const T& Json::Expect(std::string_view kind) const {
     throw JsonError(fmt::format("expected {}, found {}", kind, KindOf(*this)));
 }
 
+bool Json::isFinite() const {
+    const double* value = std::get_if<double>(&m_Value);
+    return isInteger() || (value && std::isfinite(*value));
+}
+
 bool Json::AsBool() const {
     return Expect<bool>("a boolean");
 }
@@ -201,6 +307,7 @@ int Json::AsInt() const {
 std::int64_t Json::AsInt64() const {
     if (isInteger()) return std::get<std::int64_t>(m_Value);
     const double value = Expect<double>("an integer");
+    if (!std::isfinite(value)) throw NotFinite("an integer", value);
     if (value != std::trunc(value)) throw JsonError("expected an integer, found " + Dump());
     if (std::abs(value) >= 0x1p63) throw JsonError(Dump() + " is out of range");
     return static_cast<std::int64_t>(value);
@@ -213,7 +320,10 @@ float Json::AsFloat() const {
 }
 
 double Json::AsDouble() const {
-    return isInteger() ? static_cast<double>(AsInt64()) : Expect<double>("a number");
+    if (isInteger()) return static_cast<double>(AsInt64());
+    const double value = Expect<double>("a number");
+    if (!std::isfinite(value)) throw NotFinite("a number", value);
+    return value;
 }
 
 const std::string& Json::AsString() const {
@@ -327,7 +437,9 @@ void Json::MergePatch(const Json& patch) {
 }
 
 bool Json::operator==(const Json& other) const {
-    if (isNumber() && other.isNumber() && isInteger() != other.isInteger()) return AsDouble() == other.AsDouble();
+    if (isNumber() && other.isNumber() && isInteger() != other.isInteger()) {
+        return isFinite() && other.isFinite() && AsDouble() == other.AsDouble();
+    }
     if (!isObject() || !other.isObject()) return m_Value == other.m_Value;
     return size() == other.size() && std::ranges::all_of(AsObject(), [&other](const auto& member) {
                const Json* twin = other.Find(member.first);

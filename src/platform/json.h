@@ -56,6 +56,10 @@ public:
     /// Throws `JsonError` with the line and column of the mistake.
     static Json Parse(std::string_view text);
     static std::optional<Json> TryParse(std::string_view text);
+    /// As `Parse`, for stored records that other writers may have made: a number too large for a double, and the
+    /// bare words NaN, Infinity and -Infinity, are read as numbers that are not finite, which every `As` refuses. So a
+    /// reader can start that one value afresh and keep the rest.
+    static Json ParseLenient(std::string_view text);
 
     /// One line, unless an indent is given. Bytes that are not UTF-8 become U+FFFD.
     std::string Dump(int indent = -1) const;
@@ -64,11 +68,14 @@ public:
     bool isBool() const { return std::holds_alternative<bool>(m_Value); }
     bool isInteger() const { return std::holds_alternative<std::int64_t>(m_Value); }
     bool isNumber() const { return isInteger() || std::holds_alternative<double>(m_Value); }
+    /// A number that is not infinite or NaN, which only `ParseLenient` or a double given as such can make.
+    bool isFinite() const;
     bool isString() const { return std::holds_alternative<std::string>(m_Value); }
     bool isArray() const { return std::holds_alternative<Array>(m_Value); }
     bool isObject() const { return std::holds_alternative<Object>(m_Value); }
 
-    /// Each throws `JsonError` for a value of another kind. An integer may be written as 5.0, but must fit.
+    /// Each throws `JsonError` for a value of another kind. An integer may be written as 5.0, but must fit. A number
+    /// that is not finite fits none of them.
     bool AsBool() const;
     int AsInt() const;
     std::int64_t AsInt64() const;

@@ -40,7 +40,7 @@ Value ParseValue(const Json& value) {
 /// no kind is left out, and named in `bad` with the reason.
 Values Parse(std::string_view text, std::vector<std::string>& bad) {
     Values values;
-    const Json root = Json::Parse(text);
+    const Json root = Json::ParseLenient(text);
     for (const auto& [key, value] : root.AsObject()) {
         try {
             values[key] = ParseValue(value);

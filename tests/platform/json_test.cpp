@@ -133,6 +133,42 @@ TEST(JsonRecord, UnderASalvageOnlyWhatDoesNotFitKeepsItsValue) {
     EXPECT_THROW(FromJson(notAList, arena), JsonError);
 }
 
+TEST(Json, ALenientReadingTakesWhatNoDoubleHoldsForANumberThatIsNotFinite) {
+    const std::string_view text =
+        R"({"a": 1e400, "b": "say \"NaN\" 1e400", "c": [NaN, -Infinity, Infinity, -1e400, 1e-400, 2,)"
+        R"( 99999999999999999999, 0.5e309, 1000e-310], "d": 3})";
+    const Json json = Json::ParseLenient(text);
+    const auto error = [](const Json& number) {
+        try {
+            return fmt::format("{}", number.AsDouble());
+        } catch (const JsonError& refused) {
+            return std::string(refused.what());
+        }
+    };
+    EXPECT_EQ(error(json["a"]), "expected a number, found inf, which is not a finite number");
+    EXPECT_THROW(json["a"].AsInt64(), JsonError);
+    EXPECT_THROW(json["a"].AsFloat(), JsonError);
+    EXPECT_EQ(json["b"].AsString(), R"(say "NaN" 1e400)");
+    std::vector<std::string> items;
+    for (const Json& item : json["c"].AsArray()) items.push_back(error(item));
+    EXPECT_THAT(items, testing::ElementsAre(testing::HasSubstr("found nan,"), testing::HasSubstr("found -inf,"),
+                                            testing::HasSubstr("found inf,"), testing::HasSubstr("found -inf,"), "0",
+                                            "2", "1e+20", testing::HasSubstr("found inf,"), "1e-307"));
+    EXPECT_EQ(json["d"].AsInt(), 3);
+    EXPECT_EQ(Json::ParseLenient("[NaN, -1e400, 1]").Dump(), "[null,null,1]");
+
+    // The strict reading refuses each of them, the lenient one what they are part of, and it finds a later mistake
+    // where it is.
+    for (const char* token : {"1e400", "-1e400", "NaN", "Infinity", "-Infinity"}) {
+        EXPECT_THROW(Json::Parse(fmt::format("[{}]", token)), JsonError) << token;
+    }
+    for (const char* text : {"[-NaN]", "[1NaN]", "[1.Infinity]", "[1eNaN]", "[NaN1]", "[\"a\"NaN]", "[NaN"}) {
+        EXPECT_THROW(Json::ParseLenient(text), JsonError) << text;
+    }
+    EXPECT_THAT([] { Json::ParseLenient("[Infinity, 1e999, x]"); },
+                testing::ThrowsMessage<JsonError>(testing::HasSubstr("column 19")));
+}
+
 TEST(Json, ReadingKeepsTheOrderOfMembersAndTheLastValueOfARepeatedKey) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"z":1,"a":2,"m":3})", "{z:1,a:2,m:3}"},

@@ -52,14 +52,19 @@ TEST_F(PreferencesTest, AValueThatFitsNoKindStartsAfreshAndTheOthersAreKept) {
     Preferences::Save();
     Preferences::Unload();
     const std::string damaged =
-        R"({"device_unique_id": ")" + id + R"(", "HasRate": 1e308, "media_source": "net", "count": 4, "text": null})";
+        R"({"device_unique_id": ")" + id +
+        R"(", "HasRate": 1e308, "media_source": "net", "count": 4, "text": null, "Rated": 1e400, "Shown": NaN})";
     ReplaceFile(m_File, damaged);
     ExpectWarning("The preference HasRate (1e+308 is out of range) can't be read");
     ExpectWarning("The preference text (expected a string, found null) can't be read");
+    ExpectWarning("The preference Rated (expected a number, found inf, which is not a finite number) can't be read");
+    ExpectWarning("The preference Shown (expected a number, found nan, which is not a finite number) can't be read");
     ExpectWarning("preferences.json.damaged");
     EXPECT_EQ(Device::uniqueId(), id);
     EXPECT_EQ(Preferences::GetFloat("HasRate", 7), 7);
     EXPECT_FALSE(Preferences::HasKey("text"));
+    EXPECT_FALSE(Preferences::HasKey("Rated"));
+    EXPECT_FALSE(Preferences::HasKey("Shown"));
     EXPECT_EQ(Preferences::GetString("media_source"), "net");
     EXPECT_EQ(Preferences::GetInt("count"), 4);
     EXPECT_EQ(ReadFile(m_File.string() + ".damaged"), damaged);

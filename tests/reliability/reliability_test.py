@@ -231,6 +231,18 @@ class Folders(GameTest):
         with self.sitting() as game:
             self.assertEqual(game.record()["DiamondCount"], 78)
 
+    def test_a_deleted_rewards_file_is_no_error(self):
+        with self.sitting() as game:
+            game.do("wait 3")
+        rewards = self.data / "rewards.json"
+        self.assertTrue(rewards.is_file())
+        rewards.unlink()
+        # Strict as every sitting: the service that no longer knows the saved user logs no error.
+        with self.sitting() as game:
+            game.do("wait 3")
+        self.assertIn("The rewards service does not know the saved user", game.log)
+        self.assertTrue(rewards.is_file())
+
 
 class Clocks(GameTest):
     def test_the_date_jumps_between_sittings_and_during_them(self):

@@ -18,13 +18,15 @@ std::string ReadToEnd(std::istream& stream) {
     return std::string(std::istreambuf_iterator<char>(stream), {});
 }
 
-void Decode(const std::function<std::optional<std::string>()>& fetch, bool encry, const Detail::Accept& accept) {
+/// Save files are read leniently, so that a number which no record can hold costs only its own member.
+void Decode(const std::function<std::optional<std::string>()>& fetch, bool encry, const Detail::Accept& accept,
+            Platform::Json (*parse)(std::string_view) = Platform::Json::Parse) {
     // Outside the guard: a missing key says nothing against the file, which must not be taken for damaged.
     const SaveCipher* cipher = encry ? &SaveCipher::Current() : nullptr;
     try {
         const std::string bytes = fetch().value_or("");
         const std::string_view content = Platform::SkipByteOrderMark(bytes);
-        if (!content.empty()) accept(Platform::Json::Parse(cipher ? cipher->Decrypt(content) : content));
+        if (!content.empty()) accept(parse(cipher ? cipher->Decrypt(content) : content));
     } catch (const std::exception& exception) {
         Log::e(exception);
         Log::w(kJsonFailed);
@@ -56,7 +58,7 @@ void Detail::ReadSave(std::string_view path, bool encry, const Accept& accept) {
             if (bytes && bytes->empty()) throw std::runtime_error(fmt::format("The save file {0} is empty", path));
             return bytes;
         },
-        encry, accept);
+        encry, accept, Platform::Json::ParseLenient);
 }
 
 void Detail::ReadStream(std::istream* stream, bool encry, const Accept& accept) {

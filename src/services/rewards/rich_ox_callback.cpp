@@ -51,7 +51,12 @@ void RichOXCallbackBase::PostSuccess(Action deliver, const std::type_info& respo
 
 void RichOXCallbackBase::PostFailure(Action deliver, int code, const std::string& msg) const {
     PostInOrder([deliver = std::move(deliver), label = operation] { Deliver(deliver, label); });
-    Platform::Console::Error(fmt::format("ox_respond_failed:{}/code:{}/msg:{}", operation, code, msg));
+    const std::string line = fmt::format("ox_respond_failed:{}/code:{}/msg:{}", operation, code, msg);
+    if (code != 0 && code == recoveredCode) {
+        Platform::Console::Warning(line);
+    } else {
+        Platform::Console::Error(line);
+    }
 }
 
 }  // namespace Dorvi

@@ -16,6 +16,8 @@ class RichOXCallbackBase {
 public:
     /// The request's label in the log.
     std::string operation;
+    /// A failure that the caller recovers from, logged as a warning; every other failure is an error. 0 for none.
+    int recoveredCode = 0;
 
 protected:
     explicit RichOXCallbackBase(std::string label);

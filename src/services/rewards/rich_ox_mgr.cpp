@@ -152,7 +152,11 @@ void RichOXMgr::CheckRoxState() {
 }
 
 void RichOXMgr::FetchUserInfo() {
-    GetUserInfo({this, &RichOXMgr::OnUserInfoFetched});
+    // An unknown user is registered again, so its failure is no error.
+    auto request = std::make_shared<RichOXCallback<UserInfo>>("GetUserInfo");
+    request->recoveredCode = kUnknownUserCode;
+    request->callback.Add({this, &RichOXMgr::OnUserInfoFetched});
+    RewardsUserManager::S()->GetUserInfo(request);
 }
 
 void RichOXMgr::OnUserInfoFetched(const OXRespond<UserInfo>& respond) {

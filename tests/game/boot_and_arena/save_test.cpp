@@ -1,6 +1,8 @@
+#include "core/persistence/save_cipher.h"
 #include "core/persistence/serialize_helper.h"
 #include "game/boot_and_arena/save/player_info_mgr.h"
 #include "game/uiid.h"
+#include "platform/files/file.h"
 #include "platform/preferences.h"
 #include "resources/settings/app_config.h"
 #include "support/game/game_test.h"
@@ -62,7 +64,8 @@ protected:
     /// Writes the save file as the game writes it, for the next start to read.
     static void LayIn(std::string_view save) {
         ASSERT_TRUE(Dorvi::AppConfig::S());  // Which holds the file's key.
-        ASSERT_TRUE(Dorvi::SerializeHelper::Detail::Write(PlayerInfoMgr::dataFilePath(), Json::Parse(save), true));
+        // As written, for what no JSON writer here would write.
+        Platform::ReplaceFile(PlayerInfoMgr::dataFilePath(), Dorvi::SaveCipher::Current().Encrypt(save));
     }
 };
 
@@ -194,12 +197,14 @@ TEST_P(BadMemberTest, OnlyTheMemberThatCannotBeReadStartsAfreshAndTheFileIsKeptA
 
 INSTANTIATE_TEST_SUITE_P(
     , BadMemberTest,
-    testing::Values(BadMember{"Fraction", R"("DiamondCount": 2.5)", "/DiamondCount: expected an integer"},
-                    BadMember{"Text", R"("DiamondCount": "100")", "/DiamondCount: expected an integer"},
-                    BadMember{"AboveInt", R"("DiamondCount": 2147483648)", "/DiamondCount: 2147483648 is out of range"},
-                    BadMember{"NotANumber", R"("DiamondCount": "NaN")", "/DiamondCount: expected an integer"},
-                    BadMember{"Order", R"("OrderList": [{}, "03/01/2026 09:00:00"])", "/OrderList/0: expected a string",
-                              40}),
+    testing::Values(
+        BadMember{"Fraction", R"("DiamondCount": 2.5)", "/DiamondCount: expected an integer"},
+        BadMember{"Text", R"("DiamondCount": "100")", "/DiamondCount: expected an integer"},
+        BadMember{"AboveInt", R"("DiamondCount": 2147483648)", "/DiamondCount: 2147483648 is out of range"},
+        BadMember{"NotANumber", R"("DiamondCount": "NaN")", "/DiamondCount: expected an integer"},
+        BadMember{"BeyondADouble", R"("DiamondCount": 1e400)", "/DiamondCount: expected an integer, found inf"},
+        BadMember{"BareNaN", R"("DiamondCount": NaN)", "/DiamondCount: expected an integer, found nan"},
+        BadMember{"Order", R"("OrderList": [{}, "03/01/2026 09:00:00"])", "/OrderList/0: expected a string", 40}),
     [](const auto& info) { return info.param.name; });
 
 }  // namespace

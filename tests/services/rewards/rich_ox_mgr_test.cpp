@@ -79,7 +79,8 @@ TEST_F(RichOXMgrTest, ASavedUserThatTheServiceHasLostIsRegisteredAsANewVisitor) 
         {"no accounts", [](Sdk::RewardsLedger& ledger) { ledger.accounts.clear(); }},
         {"another current user", [](Sdk::RewardsLedger& ledger) { ledger.currentUserId = "local-99"; }},
     };
-    ExpectError("ox_respond_failed:GetUserInfo/code:2001");
+    // Recovered from, so no error.
+    ExpectWarning("ox_respond_failed:GetUserInfo/code:2001");
     ExpectWarning("The rewards service does not know the saved user");
     LogIn();
     for (const auto& [name, lose] : losses) {
