@@ -99,7 +99,8 @@ void Tidily(std::string_view bytes) {
 }
 
 // The save files. The bytes are read as the file itself, which tries the cipher, and also enciphered first, which
-// tries the record. Like `DataClassHandler::Load`, a record whose own check throws is started over, and like its
+// tries the record. Like `DataClassHandler::Load`, a member that does not fit starts afresh alone, a record whose own
+// check throws is started over, and like its
 // `Save`, what was loaded is written back.
 
 template <class Handler>
@@ -107,7 +108,12 @@ void LoadSave(const std::string& fileBytes) {
     using Record = std::remove_pointer_t<decltype(Handler::data())>;
     const std::string& path = Handler::dataFilePath();
     Platform::ReplaceFile(path, fileBytes);
-    std::unique_ptr<Record> record = SerializeHelper::DeserializeJson<Record>(path, true);
+    std::unique_ptr<Record> record;
+    {
+        // Read leniently, member by member, as the game reads its saves.
+        const Platform::JsonFields::Salvage salvage;
+        record = SerializeHelper::DeserializeSave<Record>(path, true);
+    }
     if (!record) return;
     try {
         record->OnDataLoadFinish();
