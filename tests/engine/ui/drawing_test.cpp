@@ -179,5 +179,19 @@ TEST_F(UIDrawingTest, WhatAClipOrAnElementBringsInIsMadeReadyInTheFrameBeforeItS
     }
 }
 
+// Hidden, an element of any style is drawn nowhere: neither in its place nor where it would slide in from.
+TEST_F(UIDrawingTest, AHiddenElementIsDrawnNowhere) {
+    for (const std::string_view style : {"Spring", "SlideUp", "SlideLeft", "Fade"}) {
+        SCOPED_TRACE(style);
+        Node& node = Add(fmt::format(R"({{"size": [200, 200], "components": {{"Image": {{}},
+            "UIElement": {{"style": "{}", "startHidden": true}}}}}})",
+                                     style));
+        RunFrames();
+        ExpectLit({{0, 0}, {0, -190}, {190, 0}, {80, 80}}, false);
+        node.Destroy();
+        RunFrames();
+    }
+}
+
 }  // namespace
 }  // namespace Engine

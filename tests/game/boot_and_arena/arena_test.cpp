@@ -206,6 +206,29 @@ TEST_F(ArenaTest, NothingMergesDuringAPause) {
     EXPECT_EQ(levels(), std::vector{3});
 }
 
+// A drag neither moves nor drops the ball in hand while the game is paused or the magnet works.
+TEST_F(ArenaTest, TouchesMoveNothingOutsidePlay) {
+    const auto dragged = [&] {
+        const Node& held = arena().ballInHand()->node();
+        const float before = held.position().x;
+        m_Player.Drag({10, 640}, {710, 640});
+        return held.position().x - before;
+    };
+    BootWith({{4, -1.2f}, {4, 1.2f}});
+    arena().GamePause(false);
+    EXPECT_EQ(dragged(), 0);
+    RunSeconds(1);
+    EXPECT_EQ(levels(), (std::vector{4, 4})) << "nothing was dropped";
+    arena().GameResume();
+
+    ReleaseMagnet();
+    EXPECT_EQ(dragged(), 0);
+    EXPECT_TRUE(arena().isSucking());
+    RunSeconds(5);
+    EXPECT_EQ(levels(), std::vector{5});
+    ExpectOrdinaryPlay();
+}
+
 TEST_F(ArenaTest, TheMagnetSkipsAPairThatHasLostABall) {
     BootWith({{1, -2.3f}, {4, -1.2f}, {1, 2.3f}, {4, 1.2f}});
     ReleaseMagnet();

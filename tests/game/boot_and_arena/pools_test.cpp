@@ -55,6 +55,20 @@ TEST_F(PoolsTest, DelayedReturnsAndTakingBackTheOldest) {
     EXPECT_EQ(pool.Despawned(), 2);
 }
 
+TEST_F(PoolsTest, AWaitingCopyDestroyedMeanwhileIsSkippedWithAWarning) {
+    auto& pool = Node::Create("Pool").AddComponent<MyPool>();
+    pool.InitPool(&Node::Create("Chip"), 2, 2);
+    Node* lost = pool.Spawn();
+    pool.Despawn(lost);
+    lost->Destroy();
+    ExpectWarning("found a waiting copy destroyed");
+    Node* next = pool.Spawn();
+    ASSERT_TRUE(next);
+    EXPECT_NE(next, lost);
+    EXPECT_FALSE(next->isDestroyed());
+    EXPECT_TRUE(next->activeSelf());
+}
+
 TEST_F(PoolsTest, APoolWithoutAPositiveCapacityHasNoLimit) {
     for (const int capacity : {0, -1}) {
         SCOPED_TRACE(capacity);

@@ -163,6 +163,13 @@ TEST_F(SavedStocksTest, TaskLevelsCupCountsGroupsAndBallsOutOfRangeStartAgainAnd
     EXPECT_EQ((*virtualEntrant)->maxCupCount, 0);
 }
 
+// The picture has 36 pieces, so a piece still to be drawn is one of 0 to 35; any other could never be found.
+TEST_F(SavedStocksTest, PiecesOutsideThePictureAreDroppedFromTheEarlyDraws) {
+    LayIn(R"({"passDay": 0, "ClickPhoneCount": 0, "PhoneTenTiemsList": [-1, 36, 2, 99]})");
+    Boot();
+    EXPECT_EQ(PlayerInfoMgr::data()->PhoneTenTiemsList, std::vector{2});
+}
+
 struct BadMember {
     const char* name;
     /// Laid in after the good members, over the one of the same key.

@@ -21,6 +21,11 @@ TEST_F(ConfigMgrTest, TheFirstOpeningIsKeptAndADamagedOneCountsAsNow) {
     EXPECT_EQ(ConfigMgr::ResetInstance()->firstOpenTimeTicks(), Helper::GetCurrentTimeSecond());
 }
 
+TEST_F(ConfigMgrTest, TheFirstOpeningIsReadUnderTheKeyThatEarlierStartsWrote) {
+    Platform::Preferences::SetString("key_firstopen_second", "1700000000");
+    EXPECT_EQ(ConfigMgr::ResetInstance()->firstOpenTimeTicks(), 1700000000);
+}
+
 TEST_F(ConfigMgrTest, TheAppIsOnlineUnlessAnotherStateIsGiven) {
     ExpectWarning("Can't find key key_app_state");
     EXPECT_TRUE(ConfigMgr::S()->isAppOnline());

@@ -163,6 +163,18 @@ TEST_F(PanelClosing, APanelDestroyedBehindTheManagersBackIsForgotten) {
     EXPECT_TRUE(Open(B).hasOpen());
 }
 
+TEST_F(PanelClosing, APanelDestroyedBehindTheManagersBackUncoversWhatWasBelow) {
+    AbstractPanel& below = Open(A);
+    AbstractPanel& cover = Open(B);
+    cover.SetHideMask(PanelHideMask::Hide);
+    RunFrames();
+    ASSERT_FALSE(IsShown(A, "Button"));
+    cover.node().Destroy();
+    RunFrames(3);
+    EXPECT_TRUE(IsShown(A, "Button"));
+    EXPECT_EQ(below.node().localPosition(), Vec3());
+}
+
 TEST_F(PanelClosing, ClosingAParentWalksTheChainOfMasters) {
     for (const bool allParent : {false, true}) {
         Open(A).OpenDependPanel(B);
