@@ -5,6 +5,7 @@
 
 #include "engine/animation/tweens.h"
 #include "engine/scene/fields.h"
+#include "engine/scene/time.h"
 
 namespace Engine {
 namespace {
@@ -42,11 +43,17 @@ void UIElement::HideNamed(std::string_view name, std::string_view category, bool
 
 void UIElement::Show(bool instant) {
     m_Presence = 0;
+    m_IsHeld = !instant;
+    m_HoldsUntil = Time::frameCount() + 1;
+    m_HeldFrame = -1;
     Play(true, instant);
 }
 
 void UIElement::Hide(bool instant) {
-    if (m_IsVisible) Play(false, instant);
+    if (!m_IsVisible) return;
+    m_IsHeld = false;
+    m_HeldFrame = -1;
+    Play(false, instant);
 }
 
 void UIElement::Play(bool visible, bool instant) {
@@ -80,12 +87,18 @@ void UIElement::Initialize() {
     if (m_AnimateAtStart) Show();
 }
 
+float UIElement::drawnPresence() const {
+    // Drawn first in a later frame, as by a caller that runs frames without drawing them, it is not held.
+    if (std::exchange(m_IsHeld, false) && Time::frameCount() <= m_HoldsUntil) m_HeldFrame = Time::frameCount();
+    return m_HeldFrame == Time::frameCount() ? 0 : m_Presence;
+}
+
 void UIElement::Modify(DrawState& state) const {
-    ModifyAt(state, m_Presence);
+    ModifyAt(state, drawnPresence());
 }
 
 void UIElement::Coming(const DrawState& state, std::vector<DrawState>& states) const {
-    if (!m_IsVisible || m_Presence > 0) return;
+    if (!m_IsVisible || drawnPresence() > 0) return;
     // Text that is scaled is drawn at the next power of two of its size, and a picture at the level of its size, so
     // the least and the most that a spring shows cover all it draws on its way; a slide draws as at rest.
     const auto add = [&](float presence) {

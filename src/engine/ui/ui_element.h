@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -14,7 +15,9 @@ namespace Engine {
 /// A piece of UI that is shown and hidden by name, with an animation in real time.
 ///
 /// Only its look moves: its nodes stay active and in place, so whatever points at them can do so at once. From the
-/// moment it starts to hide it takes no touches.
+/// moment it starts to hide it takes no touches. The frame that it starts to show in, or the next one when it starts
+/// between frames, draws it hidden, while the canvas makes ready what it brings in, so that the frames that show it
+/// draw nothing new; the animation keeps its time.
 class UIElement final : public Component, public DrawModifier, public RaycastFilter {
 public:
     enum class Style { Spring, Fade, SlideUp, SlideLeft };
@@ -53,6 +56,8 @@ protected:
 
 private:
     void ModifyAt(DrawState& state, float presence) const;
+    /// As drawn: nothing in the frame that `Show` holds.
+    float drawnPresence() const;
 
     void Play(bool visible, bool instant);
 
@@ -66,6 +71,10 @@ private:
     bool m_IsVisible = true;
     /// 0 is hidden and 1 in place; a spring overshoots.
     float m_Presence = 1;
+    /// From `Show` until it is first drawn, and the last frame that the hold may fall on; then the frame held.
+    mutable bool m_IsHeld = false;
+    int64_t m_HoldsUntil = -1;
+    mutable int64_t m_HeldFrame = -1;
     /// Owns the running tween.
     Lifetime m_Animation;
 };

@@ -123,6 +123,13 @@ TEST_F(UIDrawingTest, WhatAClipOrAnElementBringsInIsMadeReadyInTheFrameBeforeItS
          [](Node& root) { root.GetComponent<Animator>()->Play("Open"); }, kRed, 40, 23},
         {"element", R"("UIElement": {"style": "Spring", "startHidden": true})",
          [](Node& root) { root.GetComponent<UIElement>()->Show(); }, kBlue, 37, 21},
+        // Shown between frames, a fade has come some way in before the next is drawn; that frame holds it hidden.
+        {"element shown between frames", R"("UIElement": {"style": "Fade", "startHidden": true})",
+         [this](Node& root) {
+             root.GetComponent<UIElement>()->Show();
+             RunFrames();
+         },
+         kWhite, 35, 19},
     };
     const auto inkAt = [](const Bitmap& shot, float y) {
         const float scale = static_cast<float>(shot.width()) / Screen::width();
