@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string_view>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -238,6 +240,102 @@ TEST_F(RenderingTest, TheAtlasGrowsToItsFullPageOnce) {
     atlas.Grow();
     EXPECT_EQ(clears, 1);
     EXPECT_TRUE(atlas.Holds(full));
+}
+
+// Each band of the full page holds two of these pictures side by side, and the small first page one.
+TEST_F(RenderingTest, AFullAtlasStartsOverTheBandDrawnFromLongestAgoAndOnlyEveryBandInUseStartsItAllOver) {
+    const Bitmap picture = Filled(700, 700, kRed);
+    struct Case {
+        std::string_view name;
+        /// Bands drawn from in the span before this one, and in this one.
+        std::vector<int> drawnBefore, drawnNow;
+        /// The band that starts over by itself, or none for the whole page.
+        std::optional<int> startsOver;
+        /// Whether plain colour is drawn now, from the white in the first band.
+        bool drawsWhite = false;
+    };
+    const Case cases[] = {
+        {"the other band drawn from now", {0, 1}, {1}, 0},
+        {"this band drawn from now", {0, 1}, {0}, 1},
+        {"one drawn from longer ago", {1}, {}, 0},
+        {"neither drawn from since", {}, {}, 0},
+        {"both drawn from now", {}, {0, 1}, std::nullopt},
+        {"plain colour drawn now", {0, 1}, {}, 1, true},
+    };
+    for (const auto& [name, drawnBefore, drawnNow, startsOver, drawsWhite] : cases) {
+        SCOPED_TRACE(name);
+        int clears = 0;
+        Atlas atlas([&] { ++clears; });
+        atlas.Grow();
+        std::vector<AtlasSlot> slots;
+        for (int i = 0; i < 4; ++i) slots.push_back(atlas.Add(picture));
+        ASSERT_EQ(std::vector<int>({slots[0].band, slots[1].band, slots[2].band, slots[3].band}),
+                  std::vector<int>({0, 0, 1, 1}));
+        atlas.White();
+        atlas.PaintReserved();
+        for (const int band : drawnBefore) atlas.Need(slots[2 * band].region);
+        atlas.PaintReserved();
+        for (const int band : drawnNow) atlas.Need(slots[2 * band + 1].region);
+        if (drawsWhite) atlas.White();
+        clears = 0;
+
+        const AtlasSlot added = atlas.Add(picture);
+        EXPECT_TRUE(atlas.Holds(added));
+        EXPECT_EQ(clears, startsOver ? 0 : 1);
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(atlas.Holds(slots[i]), startsOver && i / 2 != *startsOver) << i;
+        if (startsOver) {
+            EXPECT_EQ(added.band, *startsOver);
+        }
+    }
+
+    // The small first page gives way to the full one rather than start a band over.
+    int clears = 0;
+    Atlas atlas([&] { ++clears; });
+    const AtlasSlot first = atlas.Add(picture), second = atlas.Add(picture);
+    EXPECT_NE(first.band, second.band);
+    atlas.PaintReserved();
+    clears = 0;
+    const AtlasSlot full = atlas.Add(picture);
+    EXPECT_EQ(clears, 1);
+    EXPECT_FALSE(atlas.Holds(first));
+    EXPECT_FALSE(atlas.Holds(second));
+    EXPECT_FLOAT_EQ(full.region.right * 2, first.region.right);
+}
+
+// A glyph or sprite whose band started over moves in again, and one in the other band stays where it was. Each band
+// holds three of the fillers side by side.
+TEST_F(RenderingTest, WhatABandThatStartsOverHeldMovesInAgainAndTheRestStays) {
+    Atlas atlas([] {});
+    atlas.Grow();
+    Font& font = Font::Default();
+    const Bitmap filler = Filled(600, 600, kRed);
+    const Font::Glyph glyph = font.Rasterize(atlas, U'W', 90, 0);
+    const Sprite sprite(PackedSpriteFile({{}, 50, 50}, Filled(64, 64, kGreen)));
+    const TextureRegion region = sprite.Resolve(atlas, 64 * 64);
+    std::vector<int> bands;
+    for (int i = 0; i < 6; ++i) bands.push_back(atlas.Add(filler).band);
+    ASSERT_EQ(bands, std::vector<int>({0, 0, 0, 1, 1, 1}));
+    ASSERT_EQ(glyph.slot.band, 0);
+    atlas.PaintReserved();
+
+    // Drawn from now, the first band keeps the glyph and the sprite.
+    atlas.Need(glyph.slot.region);
+    EXPECT_EQ(atlas.Add(filler).band, 1);
+    EXPECT_TRUE(atlas.Holds(glyph.slot));
+    EXPECT_EQ(font.Rasterize(atlas, U'W', 90, 0).slot.region.top, glyph.slot.region.top);
+    EXPECT_EQ(sprite.Resolve(atlas, 64 * 64).top, region.top);
+    atlas.PaintReserved();
+
+    // Then the second band has room for two more, and the first starts over for the next.
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(atlas.Add(filler).band, 1);
+    EXPECT_EQ(atlas.Add(filler).band, 0);
+    EXPECT_FALSE(atlas.Holds(glyph.slot));
+    const Font::Glyph again = font.Rasterize(atlas, U'W', 90, 0);
+    EXPECT_TRUE(atlas.Holds(again.slot));
+    EXPECT_EQ(again.width, glyph.width);
+    EXPECT_NE(again.slot.region.left, glyph.slot.region.left);
+    EXPECT_NE(sprite.Resolve(atlas, 64 * 64).left, region.left);
+    atlas.PaintReserved();
 }
 
 TEST_F(RenderingTest, AFrameThatOverflowsTheAtlasIsStillRight) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <exception>
 #include <numeric>
+#include <stdexcept>
 #include <thread>
 
 #include <SDL.h>
@@ -39,7 +40,11 @@ WorkTeam& Painters() {
 }  // namespace
 
 Atlas::Atlas(std::function<void()> beforeClear)
-    : m_BeforeClear(std::move(beforeClear)), m_Space(kFirstSize), m_Generation(++s_Generations) {}
+    : m_BeforeClear(std::move(beforeClear)), m_Size(kFirstSize), m_Generation(++s_Generations) {
+    for (int band = 0; band < kBands; ++band) {
+        m_Bands.push_back({Skyline({m_Size.width, bandHeight()}), ++s_Generations});
+    }
+}
 
 Atlas::~Atlas() {
     // The painters may still be drawing into these.
@@ -47,21 +52,52 @@ Atlas::~Atlas() {
 }
 
 bool Atlas::Accepts(PixelSize picture) {
-    return std::max(picture.width, picture.height) + 2 <= kFullSize.width && picture.width * picture.height <= kMaxArea;
+    return picture.width + 2 <= kFullSize.width && picture.height + 2 <= kFullSize.height / kBands &&
+           picture.width * picture.height <= kMaxArea;
 }
 
-PixelRect Atlas::Place(PixelSize picture) {
-    std::optional<PixelRect> place = m_Space.Allocate(picture.width + 2, picture.height + 2);
-    if (!place) {
+std::pair<PixelRect, int> Atlas::Place(PixelSize picture) {
+    const auto place = [&]() -> std::pair<PixelRect, int> {
+        for (int band = 0; band < kBands; ++band) {
+            if (const std::optional<PixelRect> place = PlaceIn(band, picture)) return {*place, band};
+        }
+        // The small first page gives way to the full one instead.
+        const std::optional<int> idle = m_Size == kFullSize ? IdleBand() : std::nullopt;
+        if (idle) {
+            StartOver(*idle);
+            if (const std::optional<PixelRect> place = PlaceIn(*idle, picture)) return {*place, *idle};
+        }
         StartOver();
-        place = m_Space.Allocate(picture.width + 2, picture.height + 2);
+        for (int band = 0; band < kBands; ++band) {
+            if (const std::optional<PixelRect> place = PlaceIn(band, picture)) return {*place, band};
+        }
+        throw std::logic_error("a picture that the atlas accepts fits none of its bands");
+    }();
+    if (!m_Page) m_Page.emplace(m_Size.width, m_Size.height);
+    return place;
+}
+
+std::optional<PixelRect> Atlas::PlaceIn(int band, PixelSize picture) {
+    std::optional<PixelRect> place = m_Bands[band].space.Allocate(picture.width + 2, picture.height + 2);
+    if (place) place->y += band * bandHeight();
+    return place;
+}
+
+std::optional<int> Atlas::IdleBand() const {
+    std::optional<int> idle;
+    for (int band = 0; band < kBands; ++band) {
+        if (m_Bands[band].usedIn == m_Span) continue;
+        if (!idle || m_Bands[band].usedIn < m_Bands[*idle].usedIn) idle = band;
     }
-    if (!m_Page) m_Page.emplace(m_Space.size().width, m_Space.size().height);
-    return place.value();
+    return idle;
+}
+
+AtlasSlot Atlas::SlotOf(const PixelRect& place, int band) const {
+    return {RegionOf(place), m_Bands[band].generation, band};
 }
 
 TextureRegion Atlas::RegionOf(const PixelRect& place) const {
-    const auto [pageWidth, pageHeight] = m_Space.size();
+    const auto [pageWidth, pageHeight] = m_Size;
     const auto [x, y, width, height] = place;
     return {&*m_Page, (x + 1.f) / pageWidth, (y + 1.f) / pageHeight, (x + width - 1.f) / pageWidth,
             (y + height - 1.f) / pageHeight};
@@ -87,19 +123,23 @@ void Atlas::Fill(const PixelRect& place, const Bitmap& picture) {
 }
 
 AtlasSlot Atlas::Add(const Bitmap& premultiplied) {
-    const PixelRect place = Place({premultiplied.width(), premultiplied.height()});
+    const auto [place, band] = Place({premultiplied.width(), premultiplied.height()});
     Fill(place, premultiplied);
-    return {RegionOf(place), m_Generation};
+    Use(band);
+    return SlotOf(place, band);
 }
 
 AtlasSlot Atlas::Reserve(PixelSize size, Painting paint) {
-    const PixelRect place = Place(size);
+    const auto [place, band] = Place(size);
+    if (!m_IsAhead) Use(band);
     (m_IsAhead ? m_Ahead : m_Reserved).push_back({place, std::move(paint), {}, {}});
-    return {RegionOf(place), m_Generation};
+    return SlotOf(place, band);
 }
 
 void Atlas::Need(const TextureRegion& region) {
-    if (m_Ahead.empty() || region.texture != &*m_Page) return;
+    if (!m_Page || region.texture != &*m_Page) return;
+    Use(std::clamp(static_cast<int>(region.top * kBands), 0, kBands - 1));
+    if (m_Ahead.empty()) return;
     const auto ahead = std::ranges::find_if(m_Ahead, [&](const Reservation& reservation) {
         const TextureRegion reserved = RegionOf(reservation.place);
         return reserved.left == region.left && reserved.top == region.top;
@@ -141,6 +181,7 @@ void Atlas::PaintReserved() {
         Upload(m_Reserved);
         m_Reserved.clear();
     }
+    ++m_Span;
     if (m_Ahead.empty()) return;
     // Nothing reads these until the next call, which waits for them; the caller goes on meanwhile.
     m_Painting = std::move(m_Ahead);
@@ -174,7 +215,7 @@ void Atlas::Upload(const std::vector<Reservation>& painted) {
 }
 
 void Atlas::Grow() {
-    if (m_Space.size().width != kFullSize.width || m_Space.size().height != kFullSize.height) StartOver();
+    if (m_Size != kFullSize) StartOver();
 }
 
 void Atlas::StartOver() {
@@ -184,9 +225,20 @@ void Atlas::StartOver() {
     m_Ahead.clear();
     if (!m_Painting.empty()) Painters().Wait();
     m_Painting.clear();
-    if (m_Space.size().width != kFullSize.width || m_Space.size().height != kFullSize.height) m_Page.reset();
-    m_Space = Skyline(kFullSize);
+    if (m_Size != kFullSize) m_Page.reset();
+    m_Size = kFullSize;
+    for (Band& band : m_Bands) band = {Skyline({m_Size.width, bandHeight()}), ++s_Generations};
     m_Generation = ++s_Generations;
+}
+
+void Atlas::StartOver(int band) {
+    // Nothing drawn since the last `PaintReserved` is in it, but what is drawn in the background may be: that is
+    // uploaded now, and what moves in is uploaded over it.
+    FinishAhead();
+    const auto isIn = [&](const Reservation& reservation) { return BandOf(reservation.place) == band; };
+    std::erase_if(m_Ahead, isIn);
+    std::erase_if(m_Reserved, isIn);
+    m_Bands[band] = {Skyline({m_Size.width, bandHeight()}), ++s_Generations};
 }
 
 const TextureRegion& Atlas::White() {
@@ -195,6 +247,7 @@ const TextureRegion& Atlas::White() {
         pixel.Set(0, 0, {255, 255, 255, 255});
         m_White = Add(pixel);
     }
+    Use(m_White.band);
     return m_White.region;
 }
 

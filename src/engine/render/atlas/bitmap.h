@@ -15,6 +15,8 @@ struct Pixel {
 
 struct PixelSize {
     int width = 0, height = 0;
+
+    bool operator==(const PixelSize&) const = default;
 };
 
 /// Whole pixels, counted from the top-left corner.

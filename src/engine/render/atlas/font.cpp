@@ -136,7 +136,7 @@ struct Font::State {
     int capHeight = 0;
     std::unordered_map<char32_t, int> advances;
     std::unordered_map<uint64_t, int> kernings;
-    /// Of one generation of the atlas.
+    /// Of one generation of the atlas's page.
     std::unordered_map<uint64_t, Glyph> glyphs;
     unsigned generation = 0;
 
@@ -195,7 +195,9 @@ Font::Glyph Font::Rasterize(Atlas& atlas, char32_t character, float pixelSize, i
     const uint64_t key = uint64_t{character} << 32 | quarterPixels << 16 | outlinePixels;
     const auto [entry, isNew] = m_State->glyphs.try_emplace(key);
     Glyph& glyph = entry->second;
-    if (!isNew) return glyph;
+    // A glyph without ink has no slot; one whose band has started over is drawn again.
+    if (!isNew && (glyph.width == 0 || atlas.Holds(glyph.slot))) return glyph;
+    glyph = {};
     Face& face = m_State->FaceOf(character);
     const std::optional<Face::Placement> placement = face.Measure(character, quarterPixels, outlinePixels);
     if (!placement) return glyph;
