@@ -255,12 +255,9 @@ TEST_F(RenderingTest, AFullAtlasStartsOverTheBandDrawnFromLongestAgoAndOnlyEvery
         bool drawsWhite = false;
     };
     const Case cases[] = {
-        {"the other band drawn from now", {0, 1}, {1}, 0},
-        {"this band drawn from now", {0, 1}, {0}, 1},
-        {"one drawn from longer ago", {1}, {}, 0},
-        {"neither drawn from since", {}, {}, 0},
-        {"both drawn from now", {}, {0, 1}, std::nullopt},
-        {"plain colour drawn now", {0, 1}, {}, 1, true},
+        {"the other band drawn from now", {0, 1}, {1}, 0}, {"this band drawn from now", {0, 1}, {0}, 1},
+        {"one drawn from longer ago", {1}, {}, 0},         {"neither drawn from since", {}, {}, 0},
+        {"both drawn from now", {}, {0, 1}, std::nullopt}, {"plain colour drawn now", {0, 1}, {}, 1, true},
     };
     for (const auto& [name, drawnBefore, drawnNow, startsOver, drawsWhite] : cases) {
         SCOPED_TRACE(name);

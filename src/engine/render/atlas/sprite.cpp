@@ -45,10 +45,11 @@ struct Placed {
     std::array<AtlasSlot, kLevels> slots;
 };
 
-/// What the present generation of the atlas's page holds, by the bytes it was decoded from. A panel's sprites go when it
-/// closes, and opening it again makes them anew from the same bytes: finding their pictures still in the atlas spares
-/// decoding and uploading them once more, which took a drawn frame several times over. Each entry shares its bytes,
-/// which are all it keeps; a page that starts over empties it, and a band that starts over leaves its slots stale.
+/// What the present generation of the atlas's page holds, by the bytes it was decoded from. A panel's sprites go when
+/// it closes, and opening it again makes them anew from the same bytes: finding their pictures still in the atlas
+/// spares decoding and uploading them once more, which took a drawn frame several times over. Each entry shares its
+/// bytes, which are all it keeps; a page that starts over empties it, and a band that starts over leaves its slots
+/// stale.
 class PlacedPictures {
 public:
     const Placed* Find(const Atlas& atlas, const std::string& bytes) {
