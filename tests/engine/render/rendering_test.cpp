@@ -315,8 +315,9 @@ TEST_F(RenderingTest, WhatABandThatStartsOverHeldMovesInAgainAndTheRestStays) {
     ASSERT_EQ(glyph.slot.band, 0);
     atlas.PaintReserved();
 
-    // Drawn from now, the first band keeps the glyph and the sprite.
-    atlas.Need(glyph.slot.region);
+    // Given a picture to draw now, the first band keeps the glyph and the sprite.
+    const Sprite drawnNow(PackedSpriteFile({{}, 50, 50}, Filled(64, 64, kBlue)));
+    drawnNow.Resolve(atlas, 64 * 64);
     EXPECT_EQ(atlas.Add(filler).band, 1);
     EXPECT_TRUE(atlas.Holds(glyph.slot));
     EXPECT_EQ(font.Rasterize(atlas, U'W', 90, 0).slot.region.top, glyph.slot.region.top);
