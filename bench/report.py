@@ -79,19 +79,30 @@ def measure_drawing():
 
 
 def measure_drawn_popups():
-    """One process draws the frame of play and opens each popup five times: the slowest drawn frame of each one's
-    first opening, and of the openings after it, each as a share of that process's drawn frame, with the popup it
-    came from and how many popups stood above the target."""
-    results = run_benchmark("draw_bench", 100, "--benchmark_filter=DrawnFrame|DrawnPopup")
-    frame = microseconds(results["DrawnFrame/100"][0]) / 1000
-    popups = {name.split("/")[1]: runs[0] for name, runs in results.items() if name.startswith("DrawnPopup/")}
+    """Each process draws the frame of play and opens each popup five times: the slowest drawn frame of each one's
+    first opening, and of the openings after it, each as a share of that process's drawn frame. A popup's figure is
+    the median of its shares over the processes, so that one frame in which the renderer's own threads were held up
+    does not decide it; the row gives the popup whose figure is the highest, with its median time, and how many
+    popups stood above the target."""
+    frames, popups = [], {}
+    for _ in range(ROUNDS):
+        results = run_benchmark("draw_bench", 100, "--benchmark_filter=DrawnFrame|DrawnPopup")
+        frame = microseconds(results["DrawnFrame/100"][0]) / 1000
+        frames.append(frame)
+        for name, runs in results.items():
+            if not name.startswith("DrawnPopup/"):
+                continue
+            popup = popups.setdefault(name.split("/")[1], {"first_ms": [], "again_ms": []})
+            for key, times in popup.items():
+                times.append((runs[0][key], runs[0][key] / frame))
 
     def slowest(key):
-        name, entry = max(popups.items(), key=lambda item: item[1][key])
-        over = sum(other[key] > POPUP_TO_FRAME * frame for other in popups.values())
-        return name, entry[key], over
+        shares = {name: statistics.median(share for _, share in entry[key]) for name, entry in popups.items()}
+        name = max(shares, key=shares.get)
+        over = sum(share > POPUP_TO_FRAME for share in shares.values())
+        return name, statistics.median(ms for ms, _ in popups[name][key]), shares[name], over
 
-    return len(popups), frame, slowest("first_ms"), slowest("again_ms")
+    return len(popups), statistics.median(frames), slowest("first_ms"), slowest("again_ms")
 
 
 def measure_idle_and_popups():
@@ -219,8 +230,9 @@ def main():
     logic = measure_logic()
     frame, bare_frame, draw_calls = measure_drawing()
     allocations, allocating_frames, popup_count, slowest_popup, popup_ms = measure_idle_and_popups()
-    drawn_popup_count, popup_frame, (first_name, first_popup_ms, firsts_over), (again_name, again_ms, agains_over) = \
-        measure_drawn_popups()
+    drawn_popup_count, popup_frame, first_popup, again_popup = measure_drawn_popups()
+    first_name, first_popup_ms, first_share, firsts_over = first_popup
+    again_name, again_ms, again_share, agains_over = again_popup
     first_ms, bare_first_ms, memory, bare_memory = measure_start_up()
     playing, minimised = measure_minimised()
     speed, played = measure_playtest()
@@ -243,10 +255,10 @@ def main():
          16),
         (f"slowest drawn frame opening {drawn_popup_count} popups",
          f"{first_popup_ms:.2f} ms ({first_name})", f"frame {popup_frame:.2f} ms, {firsts_over} over",
-         first_popup_ms / popup_frame, "<=", POPUP_TO_FRAME),
+         first_share, "<=", POPUP_TO_FRAME),
         (f"slowest drawn frame reopening {drawn_popup_count} popups",
          f"{again_ms:.2f} ms ({again_name})", f"frame {popup_frame:.2f} ms, {agains_over} over",
-         again_ms / popup_frame, "<=", POPUP_TO_FRAME),
+         again_share, "<=", POPUP_TO_FRAME),
         ("first picture", f"{first_ms:.0f} ms", f"bare SDL {bare_first_ms:.0f} ms", first_ms / bare_first_ms,
          "<=", 2),
         ("peak memory above the bare window", f"{memory:.0f} MB", f"bare SDL {bare_memory:.0f} MB",
