@@ -57,24 +57,25 @@ bool Atlas::Accepts(PixelSize picture) {
 }
 
 std::pair<PixelRect, int> Atlas::Place(PixelSize picture) {
-    const auto place = [&]() -> std::pair<PixelRect, int> {
+    const auto inAnyBand = [&]() -> std::optional<std::pair<PixelRect, int>> {
         for (int band = 0; band < kBands; ++band) {
-            if (const std::optional<PixelRect> place = PlaceIn(band, picture)) return {*place, band};
+            if (const std::optional<PixelRect> place = PlaceIn(band, picture)) return std::pair(*place, band);
         }
-        // The small first page gives way to the full one instead.
-        const std::optional<int> idle = m_Size == kFullSize ? IdleBand() : std::nullopt;
-        if (idle) {
-            StartOver(*idle);
-            if (const std::optional<PixelRect> place = PlaceIn(*idle, picture)) return {*place, *idle};
-        }
+        return std::nullopt;
+    };
+    std::optional<std::pair<PixelRect, int>> place = inAnyBand();
+    // The small first page gives way to the full one instead.
+    if (const std::optional<int> idle = m_Size == kFullSize ? IdleBand() : std::nullopt; !place && idle) {
+        StartOver(*idle);
+        if (const std::optional<PixelRect> fresh = PlaceIn(*idle, picture)) place.emplace(*fresh, *idle);
+    }
+    if (!place) {
         StartOver();
-        for (int band = 0; band < kBands; ++band) {
-            if (const std::optional<PixelRect> place = PlaceIn(band, picture)) return {*place, band};
-        }
-        throw std::logic_error("a picture that the atlas accepts fits none of its bands");
-    }();
+        place = inAnyBand();
+    }
+    if (!place) throw std::logic_error("a picture that the atlas accepts fits none of its bands");
     if (!m_Page) m_Page.emplace(m_Size.width, m_Size.height);
-    return place;
+    return *place;
 }
 
 std::optional<PixelRect> Atlas::PlaceIn(int band, PixelSize picture) {
