@@ -141,11 +141,7 @@ public:
         if (!isReading()) {
             m_Target->Set(key, ToJson(member));
         } else if (const Json* json = m_Source->Find(key)) {
-            if (Salvage* salvage = Salvage::Current()) {
-                ReadOrKeep(*salvage, key, *json, member);
-            } else {
-                Read(key, *json, member);
-            }
+            ReadPart(key, *json, member);
             if (m_IsStrict) m_Listed.emplace_back(key);
         }
         return *this;
@@ -178,7 +174,18 @@ public:
         if (salvage) NameWithin(name, *salvage, keptBefore);
     }
 
-    /// `Read`, or under a `Salvage` a reading that keeps `value` as it was when the part does not fit.
+    /// For each member, list item and map entry: `Read`, or under a `Salvage` a reading that keeps `value` as it was
+    /// when the part does not fit.
+    template <class T>
+    static void ReadPart(std::string_view name, const Json& json, T& value) {
+        if (Salvage* salvage = Salvage::Current()) {
+            ReadOrKeep(*salvage, name, json, value);
+        } else {
+            Read(name, json, value);
+        }
+    }
+
+private:
     template <class T>
     static void ReadOrKeep(Salvage& salvage, std::string_view name, const Json& json, T& value) {
         try {
@@ -194,7 +201,6 @@ public:
         }
     }
 
-private:
     static void NameWithin(std::string_view name, Salvage& salvage, std::size_t from);
     JsonFields(const Json* source, Json* target, bool isStrict)
         : m_Source(source), m_Target(target), m_IsStrict(isStrict) {}
@@ -251,25 +257,13 @@ void FromJson(const Json& json, T& value) {
     } else if constexpr (JsonDetail::Map<T>) {
         const Json::Object& members = json.AsObject();
         value.clear();
-        JsonFields::Salvage* salvage = JsonFields::Salvage::Current();
-        for (const auto& [key, member] : members) {
-            if (salvage) {
-                JsonFields::ReadOrKeep(*salvage, key, member, value[key]);
-            } else {
-                JsonFields::Read(key, member, value[key]);
-            }
-        }
+        for (const auto& [key, member] : members) JsonFields::ReadPart(key, member, value[key]);
     } else if constexpr (JsonDetail::List<T>) {
         const Json::Array& items = json.AsArray();
         value.clear();
-        JsonFields::Salvage* salvage = JsonFields::Salvage::Current();
         for (const Json& item : items) {
             const std::string index = std::to_string(value.size());
-            if (salvage) {
-                JsonFields::ReadOrKeep(*salvage, index, item, value.emplace_back());
-            } else {
-                JsonFields::Read(index, item, value.emplace_back());
-            }
+            JsonFields::ReadPart(index, item, value.emplace_back());
         }
     } else {
         value = JsonDetail::ReadScalar<T>(json);
