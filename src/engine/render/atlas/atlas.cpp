@@ -65,7 +65,7 @@ std::pair<PixelRect, int> Atlas::Place(PixelSize picture) {
     };
     std::optional<std::pair<PixelRect, int>> place = inAnyBand();
     // The small first page gives way to the full one instead.
-    if (const std::optional<int> idle = m_Size == kFullSize ? IdleBand() : std::nullopt; !place && idle) {
+    if (const std::optional<int> idle = !place && m_Size == kFullSize ? IdleBand() : std::nullopt) {
         StartOver(*idle);
         if (const std::optional<PixelRect> fresh = PlaceIn(*idle, picture)) place.emplace(*fresh, *idle);
     }
