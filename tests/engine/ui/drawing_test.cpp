@@ -144,11 +144,12 @@ TEST_F(UIDrawingTest, WhatAClipOrAnElementBringsInIsMadeReadyInTheFrameBeforeItS
         const std::string sprite = fmt::format("Picture{}", name);
         AddAsset(sprite + ".sprite", Testing::PackedSpriteFile({{}, 64, 64}, Testing::Filled(64, 64, color)));
         // What comes in: a picture and two sizes of text, which are drawn at other sizes while they spring than at
-        // rest.
+        // rest; the smaller under a mask, whose clip starts a draw call of its own.
         const std::string inside = fmt::format(R"({{"name": "Frame", "size": [300, 300], "children": [
             {{"size": [64, 64], "position": [0, 80], "components": {{"Image": {{"sprite": "{}"}}}}}},
             {{"size": [300, 60], "components": {{"Text": {{"text": "Play 123", "fontSize": {}}}}}}},
-            {{"size": [300, 40], "position": [0, -60], "components": {{"Text": {{"text": "money 45", "fontSize": {}}}}}}}]}})",
+            {{"size": [300, 40], "position": [0, -60], "components": {{"Mask": {{}}}}, "children": [
+                {{"anchor": "stretch", "margin": 0, "components": {{"Text": {{"text": "money 45", "fontSize": {}}}}}}}]}}]}})",
                                                sprite, bigText, smallText);
         Node& root =
             Add(fmt::format(R"({{"size": [300, 300], "components": {{{}}}, "children": [{}]}})", components, inside));
@@ -159,7 +160,10 @@ TEST_F(UIDrawingTest, WhatAClipOrAnElementBringsInIsMadeReadyInTheFrameBeforeItS
                                             "components": {{"Text": {{"text": "Play 123", "fontSize": {}}}}}}})",
                                        bigText));
         const int before = Rendering::picturesPaintedWithFrames();
-        EXPECT_GT(inkAt(Rendering::Capture(), -200), 10);
+        const Bitmap hidden = Rendering::Capture();
+        EXPECT_GT(inkAt(hidden, -200), 10);
+        // Nothing of what was made ready shows, the masked text included.
+        for (const float y : {0.f, -60.f}) EXPECT_EQ(inkAt(hidden, y), 0) << y;
         beside.Destroy();
         // That frame drew only the seven glyphs that it showed; the rest is drawn in the background.
         const int painted = Rendering::picturesPaintedWithFrames();
