@@ -218,6 +218,16 @@ TEST_F(RenderingTest, NineSliceKeepsItsCornersUprightAndShrinksThemToFit) {
     EXPECT_NEAR(BoundsOf(kRed).width, 4, 1);
 }
 
+TEST_F(RenderingTest, AWorldSpriteMeasuresItsBordersInItsOwnPixelsPerUnit) {
+    Bitmap picture = Filled(30, 30, kBlue);
+    for (int i = 0; i < 64; ++i) picture.Set(i % 8, i / 8, kRed);
+    AddAsset("Sliced.sprite", SpriteFile({{}, 30, 30, 10, 10, 10, 10}, picture));
+    // Two pixels of the picture to a world unit, and so to a pixel of the screen: its corners are half as large.
+    Build(R"({"position": [170, 70],
+              "components": {"SpriteRenderer": {"sprite": "Sliced", "pixelsPerUnit": 2, "size": [300, 100]}}})");
+    EXPECT_EQ(BoundsOf(kRed), (Rect{20, 116, 4, 4}));
+}
+
 TEST_F(RenderingTest, LetteredSpritesFollowTheLanguage) {
     const Sprite title(SpriteFile({.width = 10, .height = 10}, Filled(8, 8, kRed)) +
                        SpriteFile({{'p', 't'}, 20, 10}, Filled(8, 8, kGreen)));

@@ -107,6 +107,11 @@ TEST_F(SocialTest, ReviewsAreAskedForAtTheirFrequency) {
     RunFrames(2);
     EXPECT_EQ(Recorded("store", "review").size(), 2u);
     EXPECT_EQ(Recorded("rangers", "c_user_rank").size(), 2u);
+
+    // The device's rating page is the store's page of this game.
+    RateMgr::S()->OpenRatingPage();
+    ASSERT_EQ(Recorded("share", "open_url").size(), 1u);
+    EXPECT_EQ(LastRecorded("share", "open_url"), R"({"url":"market://details?id=org.example.tallowin"})");
 }
 
 TEST_F(SocialTest, ANotificationForAnHourThatHasPassedComesTomorrow) {

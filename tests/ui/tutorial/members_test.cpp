@@ -197,6 +197,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"PlayAudioCommand:", "", Poke::None, 0.5, false, false,
                     "PlayAudioCommand Init With Invalid Param."},
         CommandCase{"OpenPanelCommand:Dorvi.EngineUI,Nowhere", "", Poke::None, 0.05, true, false, ""},
+        CommandCase{"OpenPanelCommand:Dorvi.Nowhere,MaskPanel", "", Poke::None, 0.05, true, false, ""},
         CommandCase{"OpenPanelCommand", "", Poke::None, 0.05, true, false, ""},
         CommandCase{"ButtonCommand:#0", "UINodeFinder:Home,Play", Poke::TapPlay, 0.05, true, false, ""},
         CommandCase{"ButtonCommand:#0", "UINodeFinder:Home", Poke::TapPlay, 0.5, false, false, ""},

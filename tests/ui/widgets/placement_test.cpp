@@ -44,6 +44,14 @@ TEST_F(PlacementWidgets, APopupIsMeasuredAgainstItsAreaFromTheCentreThatItsTempl
     Tap(kCenter + Vec2(50, 300));
     adjuster.AdjustPosition();
     EXPECT_EQ(adjuster.node().child(0).pivot(), Vec2(1, 1));
+
+    // By default from its middle: just above the middle of a low area, it still fits below the pointer, which it
+    // would not from its upper edge.
+    auto& low = Add<PositionAdjuster>(R"({"size": [720, 400], "children": [{"name": "Tip", "size": [500, 200]}],
+        "components": {"PositionAdjuster": {"m_Root": "Tip"}}})");
+    Tap(kCenter + Vec2(-300, 50));
+    low.AdjustPosition();
+    EXPECT_EQ(low.node().child(0).pivot(), Vec2(0, 1));
 }
 
 TEST(PositionTriggerTest, FiresForEachStepPassedAndSurvivesAStepOfZero) {
