@@ -102,6 +102,14 @@ TEST_F(AdPacing, TheIntervalAndTheGradeFollowTheWeights) {
         AdsAnalysisMgr::ResetInstance()->AddRewardShowCount();
         EXPECT_EQ(std::pair(interval(), grade()), std::pair(test.interval, test.grade)) << test.weight;
     }
+
+    // Interstitials count under their own key, from what an earlier run left there.
+    Preferences::DeleteAll();
+    SetRemoteConfig({"show_inter_time,60#5", "inter_weight,1"});
+    Preferences::SetInt("Inter_Show_Count", 2);
+    AdsAnalysisMgr::ResetInstance()->AddInterShowCount();
+    EXPECT_EQ(Preferences::GetInt("Inter_Show_Count"), 3);
+    EXPECT_EQ(interval(), 45);
 }
 
 TEST_F(AdPacing, EveryTenthImpressionOfAnInterfaceIsReported) {

@@ -82,7 +82,7 @@ TEST_F(PlacementWidgets, NodesFollowPointsSizesAndProgress) {
             "FollowTarget": {"m_Target": "../Lead", "m_Axis": [1, 0, 1], "m_Offset": [1, 1002]}}},
         {"name": "Marker", "components": {"ProgressPositionSetter": {"m_Target": ".",
             "m_StartLocalPosition": [10, 0], "m_EndLocalPosition": [20, 40]}}}]})");
-    const Vec3 corners[] = {{360, 640}, {}, {0, 0}, {}};
+    const Vec3 corners[] = {{360, 640}, {0, 640}, {0, 0}, {360, 0}};
     root.child(0).GetComponent<RectTransformModify>()->SetLocatingPoints(corners);
     root.child(2).GetComponent<ProgressPositionSetter>()->SetProgress(1.5f);
     RunFrames();
