@@ -119,17 +119,18 @@ TEST_F(SavedStocksTest, TaskLevelsCupCountsGroupsAndBallsOutOfRangeStartAgainAnd
                                          {"id": 3, "level": 1, "count": 2}]},
         "userPrizeCupData": {"ID": 999, "prizeCupCount": -4, "currentAddVal": 2},
         "listVirtualUserDatas": [{"ID": 3, "prizeCupCount": 5, "initVal": -1, "maxCupCount": -2}]})");
-    const char* const damaged[] = {"AbRewardType 4",
-                                   "AbWithDrawType -2",
-                                   "HourWithDrawCount \"lots\"",
-                                   "maxLevel 12",
-                                   "ball of level 0",
-                                   "ball of level 12",
-                                   "task 1 level -1",
-                                   "task 2 count -5",
-                                   "userPrizeCupData/prizeCupCount -4",
-                                   "listVirtualUserDatas/0/initVal -1",
-                                   "listVirtualUserDatas/0/maxCupCount -2"};
+    // Each warning tells what the field becomes.
+    const char* const damaged[] = {"AbRewardType 4 is out of range and is set to -1",
+                                   "AbWithDrawType -2 is out of range and is set to -1",
+                                   "HourWithDrawCount \"lots\" is out of range and is set to none",
+                                   "maxLevel 12 is out of range and is set to 1",
+                                   "ball of level 0 at \"0.5000,-3.0000,0.0000\" is out of range and is dropped",
+                                   "ball of level 12 at \"1.5000,-3.0000,0.0000\" is out of range and is dropped",
+                                   "task 1 level -1 is out of range and is set to 0",
+                                   "task 2 count -5 is out of range and is set to 0",
+                                   "userPrizeCupData/prizeCupCount -4 is out of range and is set to 0",
+                                   "listVirtualUserDatas/0/initVal -1 is out of range and is set to 0",
+                                   "listVirtualUserDatas/0/maxCupCount -2 is out of range and is set to 0"};
     for (const char* field : damaged) ExpectWarning(field);
     Boot();
     EXPECT_EQ(m_Log.Count("The saved "), std::ssize(damaged));

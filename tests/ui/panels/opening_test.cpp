@@ -207,6 +207,15 @@ TEST_F(PanelOpening, PagesOpenAndCloseWithTheirPanel) {
     EXPECT_THAT(pages, ElementsAre(panel.GetPage(Extra), panel.GetPage(Extra)));
     EXPECT_EQ(panel.maxSortingOrder(), 20);
 
+    // A page whose template is not there attaches nothing, and says so.
+    constexpr int kMissing = Extra + 1;
+    UIDataTable::AddPageData(kMissing, nullptr, "NoSuchTab");
+    ExpectError("Not Find ResCreate For Res:NoSuchTab");
+    ExpectError("Failed to Attach Page!");
+    panel.AttachPage(kMissing, &panel.node(), [](AbstractPage*) {});
+    RunFrames();
+    EXPECT_EQ(panel.GetPage(kMissing), nullptr);
+
     ExpectWarning("Not Find Sprite:no_such");
     EXPECT_EQ(pages[0]->FindSprite("no_such"), nullptr);
     EXPECT_EQ(m_Log.Count("Not Find Sprite:no_such"), 2);
