@@ -84,9 +84,8 @@ TEST_F(DownloadsTest, TextsAndImagesArriveInMemoryOrFail) {
     for (const char* path : {"/missing", "/cut"}) Add("NetText:" + m_Server.Url(path));
     Add("NetImage:" + m_Server.Url("/no-picture"));
     Add("LocalMusic:" + TempPath("none.wav").string());
-    for (const char* address : {"/missing", "/cut", "/no-picture", "/none.wav"}) {
-        ExpectError(std::string(address) + ", WWW Errors:");
-    }
+    for (const char* address : {"/missing", "/cut", "/no-picture"}) ExpectError(std::string(address) + ", WWW Errors:");
+    ExpectError("Res:file://" + TempPath("none.wav").string() + ", WWW Errors:no such file");
     Load();
     EXPECT_THAT(m_Results, ElementsAre(true, true, false, false, false, false));
 }
