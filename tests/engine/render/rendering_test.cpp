@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <thread>
 #include <tuple>
@@ -207,10 +208,15 @@ TEST_F(RenderingTest, ClipsNestAndEnd) {
     EXPECT_EQ(BoundsOf(kBlue), (Rect{300, 50, 50, 50}));
 }
 
-TEST_F(RenderingTest, NineSliceKeepsItsCornersUprightAndShrinksThemToFit) {
+/// A nine-slice picture of 30 pixels with borders of 10, blue but for its upper left 8 x 8 pixels, which are red.
+std::string CorneredSliceFile() {
     Bitmap picture = Filled(30, 30, kBlue);
     for (int i = 0; i < 64; ++i) picture.Set(i % 8, i / 8, kRed);
-    const Sprite sprite(SpriteFile({{}, 30, 30, 10, 10, 10, 10}, picture));
+    return SpriteFile({{}, 30, 30, 10, 10, 10, 10}, picture);
+}
+
+TEST_F(RenderingTest, NineSliceKeepsItsCornersUprightAndShrinksThemToFit) {
+    const Sprite sprite(CorneredSliceFile());
     Rect rect{20, 20, 300, 100};
     Paint([&](DrawList& list) { list.DrawSliced(sprite, rect); });
     EXPECT_EQ(BoundsOf(kRed), (Rect{20, 112, 8, 8}));
@@ -219,9 +225,7 @@ TEST_F(RenderingTest, NineSliceKeepsItsCornersUprightAndShrinksThemToFit) {
 }
 
 TEST_F(RenderingTest, AWorldSpriteMeasuresItsBordersInItsOwnPixelsPerUnit) {
-    Bitmap picture = Filled(30, 30, kBlue);
-    for (int i = 0; i < 64; ++i) picture.Set(i % 8, i / 8, kRed);
-    AddAsset("Sliced.sprite", SpriteFile({{}, 30, 30, 10, 10, 10, 10}, picture));
+    AddAsset("Sliced.sprite", CorneredSliceFile());
     // Two pixels of the picture to a world unit, and so to a pixel of the screen: its corners are half as large.
     Build(R"({"position": [170, 70],
               "components": {"SpriteRenderer": {"sprite": "Sliced", "pixelsPerUnit": 2, "size": [300, 100]}}})");
