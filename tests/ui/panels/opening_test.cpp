@@ -228,6 +228,17 @@ TEST_F(PanelOpening, PagesOpenAndCloseWithTheirPanel) {
     EXPECT_TRUE(pages[0]->hasOpen());
 }
 
+TEST_F(PanelOpening, APageAttachedUnderANodeThatIsOffOpensWithItsOpenPanel) {
+    AddAsset("Tab.template.json", kSpyTemplate);
+    UIDataTable::AddPageData(Extra, nullptr, "Tab");
+    AbstractPanel& panel = Open(Cached);
+    Node& off = Build(R"({"active": false})", &panel.node());
+    panel.AttachPage(Extra, &off, [](AbstractPage*) {});
+    RunFrames();
+    ASSERT_NE(panel.GetPage(Extra), nullptr);
+    EXPECT_TRUE(panel.GetPage(Extra)->hasOpen());
+}
+
 TEST_F(PanelOpening, FieldsWrittenFromOutsideTakeEffect) {
     Open(A);
     AbstractPanel& top = Open(B);
